@@ -1,0 +1,11 @@
+// The public interface of the value layer: the value type and all its operations.
+#pragma once
+
+#include "platform/array/arithmetic.h"
+#include "platform/array/display.h"
+#include "platform/array/indexing.h"
+#include "platform/array/logic.h"
+#include "platform/array/mxArray.h"
+#include "platform/array/mxError.h"
+#include "platform/array/random.h"
+#include "platform/array/strings.h"

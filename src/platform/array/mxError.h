@@ -1,0 +1,23 @@
+// The one error type of the platform. Every user-visible failure, from a bad index to an
+// unknown property, is an mclError carrying its text; it travels as a C++ exception to the
+// nearest try block or to the main loop, which shows the text on the console.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class mclError : public std::runtime_error {
+ public:
+  explicit mclError(const std::string& message, std::string identifier = {})
+      : std::runtime_error(message), identifier_(std::move(identifier)) {}
+  const std::string& identifier() const { return identifier_; }
+
+ private:
+  std::string identifier_;
+};
+
+// Raises an mclError. Every error of the platform leaves through here.
+[[noreturn]] void mclRaise(const std::string& message, const std::string& identifier = {});
+
+// Raises the platform's out-of-memory error for a request of `bytes` bytes.
+[[noreturn]] void mclRaiseOutOfMemory(double bytes);

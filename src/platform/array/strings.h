@@ -1,0 +1,42 @@
+// Text, type tests, structures and file names.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/array/mxArray.h"
+
+mxArray mlfScalar(double value);
+
+// sprintf with the usual conversions (%d %i %u %f %e %g %s %c %x %o %%, flags, width,
+// precision, '*'). The format is reused while values remain; output stops at the first
+// conversion with no value left. Non-finite values print as "NaN", "Inf", "-Inf"; a
+// non-whole value under %d/%i prints as with %e (or %f where shorter). Text arguments
+// given to a numeric conversion supply their character codes one by one, numbers given to
+// %s print as with %g (shortest form).
+mxArray mlfSprintf(const mxArray& format, std::initializer_list<mxArray> args);
+mxArray mlfSprintf(const mxArray& format, const std::vector<mxArray>& args);
+
+mxArray mlfStrcat(std::initializer_list<mxArray> parts);  // trailing blanks of char parts dropped
+mxArray mlfStrcmp(const mxArray& a, const mxArray& b);    // logical; per cell when one is a cell
+mxArray mlfStrmatch(const mxArray& str, const mxArray& list, const mxArray& option);  // column of indices
+// Numbers from text: "12", "-3.5e2", "Inf", "-Inf", "NaN", lists "1 2 3", "[1, 2; 3 4]".
+// Anything else gives the empty value (never an error).
+mxArray mlfStr2num(const mxArray& text);
+
+mxArray mlfIschar(const mxArray& a);
+mxArray mlfIsletter(const mxArray& a);  // per character; false for non-char
+mxArray mlfIsempty(const mxArray& a);
+mxArray mlfIsequal(const mxArray& a, const mxArray& b);  // same class group, size and values
+mxArray mlfIsnumeric(const mxArray& a);                  // doubles only (not logical or char)
+mxArray mlfIsfield(const mxArray& s, const mxArray& name);
+mxArray mlfGetfield(const mxArray& s, const mxArray& name);
+// Returns s with the field set; an empty double s becomes a new struct first.
+mxArray mlfSetfield(const mxArray& s, const mxArray& name, const mxArray& value);
+
+// Splits a file name into directory, base name and extension (the last '.' of the last part).
+mxArray mlfFileparts(mxArray* name, mxArray* ext, const mxArray& file);  // returns the path
+mxArray mlfFullfile(std::initializer_list<mxArray> parts);
+
+// Whole-string, case-sensitive equality of a switch value with one case text.
+bool mclSwitchCompare(const mxArray& value, const mxArray& caseValue);
