@@ -103,8 +103,10 @@ class mxArray {
   // True when both handles share the very same data (a cheap copy of each other).
   bool sharesDataWith(const mxArray& other) const { return data_ && data_ == other.data_; }
 
+ public:
+  struct Data;  // defined in mxArray.cpp only
+
  private:
-  struct Data;
   explicit mxArray(std::shared_ptr<Data> data) : data_(std::move(data)) {}
   Data& mutableData();
   const Data& data() const;

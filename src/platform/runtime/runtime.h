@@ -6,3 +6,4 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/frame.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/program.h"

@@ -1,0 +1,37 @@
+#include "platform/runtime/errors.h"
+
+#include <cmath>
+
+namespace {
+std::string lastError;
+
+// The count checks share one shape: "Not enough ..." below the range, "Too many ..." above.
+mxArray countMessage(const mxArray& low, const mxArray& high, const mxArray& n,
+                     const char* what) {
+  const double count = n.scalar();
+  if (count < low.scalar()) return mxArray::String(std::string("Not enough ") + what + " arguments.");
+  if (count > high.scalar()) return mxArray::String(std::string("Too many ") + what + " arguments.");
+  return mxArray::CharMatrix(0, 0);
+}
+}  // namespace
+
+void mlfError(const mxArray& message) {
+  if (message.isUninitialized() || message.isEmpty()) return;
+  mclRaise(message.isChar() ? message.text() : std::string("Error raised with a non-text value."));
+}
+
+mxArray mlfLasterr() { return mxArray::String(lastError); }
+void mclSetLastError(const std::string& text) { lastError = text; }
+
+mxArray mlfNargchk(const mxArray& low, const mxArray& high, const mxArray& n) {
+  return countMessage(low, high, n, "input");
+}
+
+mxArray mlfNargoutchk(const mxArray& low, const mxArray& high, const mxArray& n) {
+  return countMessage(low, high, n, "output");
+}
+
+void mclTryBlock::caught(const mclError& error) {
+  mclSetCurrentLocalFunctionTable(table_);
+  mclSetLastError(error.what());
+}
