@@ -1,0 +1,69 @@
+#include "simulation/getwalk.h"
+
+#include "simulation/walk_thresholds.h"
+
+const mclLocalFunctionTable _local_function_table_getwalk = {0, nullptr};
+
+namespace {
+
+mxArray* _mxarray0_;  // outputs message (1)
+mxArray* _mxarray1_;  // inputs message (2)
+mxArray* _mxarray2_;  // 0
+mxArray* _mxarray3_;  // 1
+mxArray* _mxarray4_;  // -1
+mxArray* _mxarray5_;  // []
+
+mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
+  mclBodyFrame frame(&_local_function_table_getwalk);
+  mxArray y;
+  const mclInput n = mclCopyArray(n_in);
+  const mclInput p = mclCopyArray(p_in);
+
+  // y(n) = 0 sizes the whole walk at once; y(1) = 0 is its start.
+  mclArrayAssign1(&y, *_mxarray2_, mclPlainInput(n, "n"));
+  mclIntArrayAssign1(&y, *_mxarray2_, 1);
+
+  const mxArray& count = mclReadInput(n, "n");
+  const double last = count.isEmpty() ? 0 : count.scalar();
+  if (last >= 2) {
+    // p is first read at the first step; it cannot change afterwards.
+    const double up = upThreshold(mclReadInput(p, "p"));
+    double* walk = y.mutableDoubles();
+    const auto steps = static_cast<std::size_t>(last);
+    for (std::size_t k = 1; k < steps; ++k) {
+      const double r = mclRandUniform();
+      walk[k] = walk[k - 1] + (r < up ? 1.0 : -1.0);
+    }
+  }
+
+  mclCheckOutput(y, nargout, "y", "getwalk");
+  return y;
+}
+
+}  // namespace
+
+void InitializeModule_getwalk() {
+  _mxarray0_ = mclInitializeString(mclRuntimeErrorText("getwalk", 1, "outputs", 1));
+  _mxarray1_ = mclInitializeString(mclRuntimeErrorText("getwalk", 1, "inputs", 2));
+  _mxarray2_ = mclInitializeDouble(0.0);
+  _mxarray3_ = mclInitializeDouble(1.0);
+  _mxarray4_ = mclInitializeDouble(-1.0);
+  _mxarray5_ = mclInitializeDoubleVector(0, 0, nullptr);
+}
+
+void TerminateModule_getwalk() {
+  mxDestroyArray(_mxarray5_);
+  mxDestroyArray(_mxarray4_);
+  mxDestroyArray(_mxarray3_);
+  mxDestroyArray(_mxarray2_);
+  mxDestroyArray(_mxarray1_);
+  mxDestroyArray(_mxarray0_);
+}
+
+void mlxGetwalk(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
+  mclCheckCounts(nlhs, 1, _mxarray0_, nrhs, 2, _mxarray1_);
+  const mclInputSlots<2> in(nrhs, prhs);
+  plhs[0] = Mgetwalk(nlhs, in[0], in[1]);
+}
+
+mxArray mlfGetwalk(const mxArray* n, const mxArray* p) { return Mgetwalk(1, n, p); }

@@ -1,0 +1,31 @@
+#include "simulation/walk_thresholds.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Cells and structs cannot be compared: let the platform's comparison raise its error.
+void requireComparable(const mxArray& value) {
+  if (!value.hasNumbers() && !value.isChar()) mclLtBool(mxArray::Double(0), value);
+}
+
+// The smallest (or largest) element, or `never` when the value is empty or holds a NaN.
+double extreme(const mxArray& value, bool smallest, double never) {
+  requireComparable(value);
+  if (value.isEmpty()) return never;
+  double result = smallest ? kInf : -kInf;
+  for (std::size_t i = 0; i < value.numel(); ++i) {
+    const double v = value.numberAt(i);
+    if (std::isnan(v)) return never;
+    result = smallest ? std::fmin(result, v) : std::fmax(result, v);
+  }
+  return result;
+}
+
+}  // namespace
+
+double upThreshold(const mxArray& p) { return extreme(p, true, -kInf); }
+double aboveThreshold(const mxArray& bound) { return extreme(bound, false, kInf); }
+double belowThreshold(const mxArray& bound) { return extreme(bound, true, -kInf); }

@@ -1,0 +1,157 @@
+// The walk generators: invariants, the draws they consume, the order in which their inputs are
+// read, and their dispatcher entries.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "simulation/getgaiawalk.h"
+#include "simulation/getwalk.h"
+
+namespace {
+
+class Walks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitializeModule_getwalk();
+    InitializeModule_getgaiawalk();
+    mclSeedRandom(42);
+  }
+  void TearDown() override {
+    TerminateModule_getgaiawalk();
+    TerminateModule_getwalk();
+  }
+};
+
+std::string errorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const mclError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+// Start 0, steps of exactly +1 or -1, so parity follows the position.
+void expectWalk(const mxArray& y, std::size_t n) {
+  ASSERT_EQ(y.rows(), 1u);
+  ASSERT_EQ(y.cols(), n);
+  EXPECT_EQ(y.doubles()[0], 0);
+  for (std::size_t k = 1; k < n; ++k) {
+    ASSERT_EQ(std::fabs(y.doubles()[k] - y.doubles()[k - 1]), 1) << "step " << k;
+    ASSERT_EQ(std::fmod(std::fabs(y.doubles()[k]), 2), k % 2) << "parity at " << k;
+  }
+}
+
+TEST_F(Walks, InvariantsAndExtremeProbabilities) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    mxArray p;
+    int direction;  // +1 always up, -1 always down, 0 either
+  };
+  const std::vector<Row> rows = {
+      {mxArray::Double(0.5), 0},  {mxArray::Double(1), 1},   {mxArray::Double(2), 1},
+      {mxArray::Double(0), -1},   {mxArray::Double(-1), -1}, {mxArray::Double(nan), -1},
+      {mxArray::Empty(), -1},     {mxArray::Row({0.9, nan}), -1},
+  };
+  for (const Row& row : rows) {
+    for (double n : {1.0, 2.0, 7.0, 1000.0}) {
+      const mxArray count = mxArray::Double(n);
+      const mxArray y = mlfGetwalk(&count, &row.p);
+      expectWalk(y, static_cast<std::size_t>(n));
+      if (row.direction != 0 && n > 1)
+        EXPECT_EQ(y.doubles()[y.numel() - 1], row.direction * (n - 1));
+    }
+  }
+}
+
+TEST_F(Walks, OneDrawPerStepAndNoneForOnePosition) {
+  const mxArray p = mxArray::Double(0.5);
+  const mxArray one = mxArray::Double(1);
+  const mxArray five = mxArray::Double(5);
+
+  mclSeedRandom(7);
+  EXPECT_EQ(mlfGetwalk(&one).numel(), 1u);  // p is never read for a single position
+  const mxArray walk = mlfGetwalk(&five, &p);
+  const double next = mclRandUniform();
+
+  mclSeedRandom(7);
+  double position = 0;
+  for (int k = 1; k < 5; ++k) {
+    position += mclRandUniform() < 0.5 ? 1 : -1;
+    EXPECT_EQ(walk.doubles()[k], position);
+  }
+  EXPECT_EQ(mclRandUniform(), next);  // exactly four draws were taken
+}
+
+TEST_F(Walks, BadLengthsAndMissingInputs) {
+  const mxArray p = mxArray::Double(0.5);
+  const std::string badIndex = "Subscript indices must either be real positive integers or logicals.";
+  for (double n : {0.0, -3.0, 2.5}) {
+    const mxArray count = mxArray::Double(n);
+    EXPECT_EQ(errorOf([&] { mlfGetwalk(&count, &p); }), badIndex) << n;
+  }
+  const mxArray huge = mxArray::Double(1e12);
+  EXPECT_EQ(errorOf([&] { mlfGetwalk(&huge, &p); }).rfind("Out of memory", 0), 0u);
+  const mxArray two = mxArray::Double(2);
+  EXPECT_EQ(errorOf([&] { mlfGetwalk(&two); }), "Input argument \"p\" is undefined.");
+  EXPECT_EQ(errorOf([&] { mlfGetwalk(nullptr, &p); }), "Input argument \"n\" is undefined.");
+}
+
+TEST_F(Walks, GaiaReadsOnlyWhatAStepNeeds) {
+  const mxArray three = mxArray::Double(3), half = mxArray::Double(0.5);
+  const mxArray one = mxArray::Double(1);
+  const mxArray upper = mxArray::Double(10), lower = mxArray::Double(-10);
+  // Inside a wide band only pzero, upbound and lowbound are read.
+  EXPECT_EQ(errorOf([&] { mlfGetgaiawalk(&three, &half, nullptr, nullptr, &upper, &lower); }),
+            "no error");
+  EXPECT_EQ(errorOf([&] { mlfGetgaiawalk(&three, &half, &half, &half, nullptr, &lower); }),
+            "Input argument \"upbound\" is undefined.");
+  EXPECT_EQ(errorOf([&] { mlfGetgaiawalk(&three, nullptr, &half, &half, &upper, &lower); }),
+            "Input argument \"pzero\" is undefined.");
+  // Standing above an upper bound of -1 at the start: pup is needed, lowbound is not.
+  const mxArray minusOne = mxArray::Double(-1);
+  EXPECT_EQ(errorOf([&] { mlfGetgaiawalk(&three, &half, nullptr, &half, &minusOne, nullptr); }),
+            "Input argument \"pup\" is undefined.");
+  EXPECT_EQ(errorOf([&] { mlfGetgaiawalk(&three, &half, &one, &half, &minusOne, nullptr); }),
+            "no error");
+  // Below a lower bound of 1 at the start: pdown is needed.
+  EXPECT_EQ(errorOf([&] { mlfGetgaiawalk(&three, &half, &half, nullptr, &upper, &one); }),
+            "Input argument \"pdown\" is undefined.");
+}
+
+TEST_F(Walks, GaiaStaysNearItsBandAndBoundsAreStrict) {
+  const mxArray n = mxArray::Double(5000), half = mxArray::Double(0.5);
+  const mxArray zero = mxArray::Double(0), one = mxArray::Double(1);
+  const mxArray upper = mxArray::Double(2), lower = mxArray::Double(-2);
+  const mxArray y = mlfGetgaiawalk(&n, &half, &zero, &one, &upper, &lower);
+  expectWalk(y, 5000);
+  for (std::size_t k = 0; k < y.numel(); ++k) ASSERT_LE(std::fabs(y.doubles()[k]), 3);
+
+  // A walk standing exactly on the upper bound uses pzero (here always up); once above it,
+  // pup (here always down) takes over.
+  const mxArray six = mxArray::Double(6), farBelow = mxArray::Double(-5);
+  const mxArray z = mlfGetgaiawalk(&six, &one, &zero, &one, &zero, &farBelow);
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(z.doubles()[k], k % 2) << k;
+}
+
+TEST_F(Walks, DispatcherChecksCountsAndStoresTheResult) {
+  const mxArray n = mxArray::Double(3), p = mxArray::Double(1), extra = mxArray::Double(0);
+  const mxArray* args[] = {&n, &p, &extra};
+  mxArray out[2];
+  EXPECT_EQ(errorOf([&] { mlxGetwalk(2, out, 3, args); }),
+            "Run-time Error: File: getwalk Line: 1 Column: 1 The function \"getwalk\" was "
+            "called with more than the declared number of outputs (1).");
+  EXPECT_EQ(errorOf([&] { mlxGetwalk(1, out, 3, args); }),
+            "Run-time Error: File: getwalk Line: 1 Column: 1 The function \"getwalk\" was "
+            "called with more than the declared number of inputs (2).");
+  const mxArray* gaiaArgs[] = {&n, &p, &p, &p, &p, &p, &p};
+  EXPECT_EQ(errorOf([&] { mlxGetgaiawalk(1, out, 7, gaiaArgs); }),
+            "Run-time Error: File: getgaiawalk Line: 1 Column: 1 The function \"getgaiawalk\" "
+            "was called with more than the declared number of inputs (6).");
+  mlxGetwalk(0, out, 2, args);  // no result requested, yet the walk is handed over
+  EXPECT_EQ(out[0].numel(), 3u);
+  EXPECT_EQ(out[0].doubles()[2], 2);
+}
+
+}  // namespace
