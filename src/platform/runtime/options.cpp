@@ -1,0 +1,108 @@
+#include "platform/runtime/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+bool parseSeed(const char* text, std::uint64_t* seed) {
+  if (!text || !*text || *text == '-') return false;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  *seed = value;
+  return true;
+}
+
+// The extension of a print file decides its format.
+bool hasPrintExtension(std::string_view file) {
+  for (std::string_view ext : {".png", ".svg", ".pdf"})
+    if (file.size() > ext.size() && file.substr(file.size() - ext.size()) == ext) return true;
+  return false;
+}
+
+}  // namespace
+
+mclOptionsResult mclParseOptions(int argc, const char* const argv[]) {
+  mclOptionsResult result;
+  mclOptions& o = result.options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    // Options that take a value accept it as the next word or after '='.
+    std::string_view name = arg;
+    const char* value = nullptr;
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = argv[i] + eq + 1;
+    }
+    const auto takeValue = [&]() -> const char* {
+      if (value) return value;
+      if (i + 1 < argc) return argv[++i];
+      return nullptr;
+    };
+    if (name == "--headless") {
+      o.headless = true;
+    } else if (name == "--help" || name == "-h") {
+      o.help = true;
+    } else if (name == "--version") {
+      o.version = true;
+    } else if (name == "--seed") {
+      std::uint64_t seed = 0;
+      const char* text = takeValue();
+      if (!parseSeed(text, &seed)) {
+        result.error = "--seed needs a whole number from 0 to 18446744073709551615";
+        return result;
+      }
+      o.seed = seed;
+    } else if (name == "--exec" || name == "--grab" || name == "--print") {
+      const char* text = takeValue();
+      if (!text) {
+        result.error = std::string(name) + " needs a value";
+        return result;
+      }
+      if (name == "--exec") {
+        o.execs.emplace_back(text);
+      } else if (name == "--grab") {
+        o.grabFile = text;
+      } else {
+        if (!hasPrintExtension(text)) {
+          result.error = "--print needs a file ending in .png, .svg or .pdf: " + std::string(text);
+          return result;
+        }
+        o.printFile = text;
+      }
+    } else {
+      result.error = "unknown option: " + std::string(arg);
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string mclUsage(const char* program) {
+  return std::string("usage: ") + program +
+         " [--headless] [--seed N] [--exec STRING]... [--grab FILE.png] [--print FILE.png|.svg|.pdf]"
+         " [--help] [--version]";
+}
+
+std::string mclHelpText(const char* program) {
+  return mclUsage(program) +
+         "\n\n"
+         "Meandrix draws many random walks and counts how often they run past a target.\n"
+         "Without options it opens its window.\n\n"
+         "Options:\n"
+         "  --headless        no window system: start, run the --exec strings, then end\n"
+         "  --seed N          seed of the random stream (default: a fresh seed each run;\n"
+         "                    the environment variable MEANDRIX_SEED is used when this is absent)\n"
+         "  --exec STRING     run STRING after start-up as if a control had fired it, e.g.\n"
+         "                    --exec \"meandrixsw('Walk')\"; may be repeated, runs in order\n"
+         "  --grab FILE       after the --exec strings, save a PNG of the window as shown\n"
+         "  --print FILE      after the --exec strings, print the figure without its controls\n"
+         "                    to FILE; the format follows the extension (.png, .svg, .pdf)\n"
+         "  --help            show this help and exit\n"
+         "  --version         show the version and exit\n\n"
+         "Exit status: 0 when no error escaped, 1 when one did, 2 for a bad command line.\n";
+}
