@@ -119,9 +119,8 @@ TEST_F(Runtime, NarginCountsSuppliedInputs) {
       {-4, {&a, &a, &a, &two}, 5},
   };
   for (const Row& row : rows) {
-    std::initializer_list<const mxArray*> list(row.inputs.data(),
-                                               row.inputs.data() + row.inputs.size());
-    EXPECT_EQ(mclNargin(row.code, list), row.expected) << "code " << row.code;
+    EXPECT_EQ(mclNargin(row.code, std::span<const mxArray* const>(row.inputs)), row.expected)
+        << "code " << row.code;
   }
 }
 

@@ -59,7 +59,7 @@ void mclCheckOutput(const mxArray& output, int nargout, const char* name, const 
   if (nargout >= 1 && output.isUninitialized()) mclValidateOutputWarning(name, function);
 }
 
-int mclNargin(int code, std::initializer_list<const mxArray*> inputs) {
+int mclNargin(int code, std::span<const mxArray* const> inputs) {
   // With a variable list the cell comes last and counts by its elements.
   const bool hasList = code < 0;
   int count = 0;

@@ -53,7 +53,10 @@ void mclCheckOutput(const mxArray& output, int nargout, const char* name, const 
 
 // Number of inputs actually supplied, given the declared input code and the inputs as received
 // (for a variable list, its cell comes last).
-int mclNargin(int code, std::initializer_list<const mxArray*> inputs);
+int mclNargin(int code, std::span<const mxArray* const> inputs);
+inline int mclNargin(int code, std::initializer_list<const mxArray*> inputs) {
+  return mclNargin(code, std::span(inputs.begin(), inputs.size()));
+}
 
 // --- Argument lists -------------------------------------------------------------------------
 // A 1-by-n cell of the arguments; a count of 0 or less gives an empty cell.
