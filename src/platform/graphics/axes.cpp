@@ -1,0 +1,168 @@
+#include "platform/graphics/axes.h"
+
+#include "platform/graphics/figure.h"
+#include "platform/graphics/line.h"
+#include "platform/graphics/observer.h"
+
+namespace graphics {
+namespace {
+
+mxArray limitsToArray(const Limits& l) { return mxArray::Row({l.lo, l.hi}); }
+mxArray ticksToArray(const std::vector<double>& ticks) {
+  return ticks.empty() ? mxArray::Matrix(1, 0) : mxArray::Row(ticks);
+}
+std::vector<double> ticksFromArray(const mxArray& v) {
+  return std::vector<double>(v.doubles(), v.doubles() + v.numel());
+}
+
+}  // namespace
+
+Axes::Axes(double handle)
+    : PositionedObject(ObjectType::Axes, handle, Unit::Normalized, {0.13, 0.11, 0.775, 0.815}) {}
+
+PixelSize Axes::referenceSize() const {
+  if (auto* figure = dynamic_cast<const Figure*>(parent())) {
+    const PixelRect client = figure->pixelPosition();
+    return {client.width, client.height};
+  }
+  return {1, 1};
+}
+
+std::vector<Line*> Axes::lines() const {
+  std::vector<Line*> list;
+  for (std::size_t i = 0; i < childCount(); ++i)
+    if (child(i).type() == ObjectType::Line) list.push_back(static_cast<Line*>(&child(i)));
+  return list;
+}
+
+void Axes::refreshExtents() const {
+  if (!extentsStale_) return;
+  xExtent_ = {};
+  yExtent_ = {};
+  for (std::size_t i = 0; i < childCount(); ++i) {
+    if (child(i).type() != ObjectType::Line) continue;
+    const auto& line = static_cast<const Line&>(child(i));
+    xExtent_.include(line.xExtent());
+    yExtent_.include(line.yExtent());
+  }
+  extentsStale_ = false;
+}
+
+Extent Axes::xDataExtent() const {
+  refreshExtents();
+  return xExtent_;
+}
+
+Extent Axes::yDataExtent() const {
+  refreshExtents();
+  return yExtent_;
+}
+
+Limits Axes::xLimits() const {
+  return autoMode(PropId::XLimMode) ? autoLimits(xDataExtent()) : xManual_;
+}
+
+Limits Axes::yLimits() const {
+  return autoMode(PropId::YLimMode) ? autoLimits(yDataExtent()) : yManual_;
+}
+
+std::vector<double> Axes::xTicks() const {
+  return autoMode(PropId::XTickMode) ? ticksWithin(xLimits()) : xTicksManual_;
+}
+
+std::vector<double> Axes::yTicks() const {
+  return autoMode(PropId::YTickMode) ? ticksWithin(yLimits()) : yTicksManual_;
+}
+
+void Axes::setAutoLimits() {
+  for (PropId mode : {PropId::XLimMode, PropId::YLimMode})
+    store(mode, mxArray::String("auto"));
+  changed();
+}
+
+Rgb Axes::nextLineColor() {
+  const mxArray& order = stored(PropId::ColorOrder);
+  const std::size_t rows = order.rows();
+  const std::size_t r = colorIndex_++ % rows;
+  return {order.doubles()[r], order.doubles()[rows + r], order.doubles()[2 * rows + r]};
+}
+
+void Axes::lineAdded(const Line& line) {
+  if (!extentsStale_) {
+    xExtent_.include(line.xExtent());
+    yExtent_.include(line.yExtent());
+  }
+  changed();
+}
+
+void Axes::linesInvalidated() {
+  extentsStale_ = true;
+  changed();
+}
+
+void Axes::sizeChanged() { changed(); }
+
+void Axes::changed() {
+  ++revision_;
+  notifyLinesChanged(*this);
+}
+
+mxArray Axes::readComputed(const PropertySpec& spec) const {
+  switch (spec.id) {
+    case PropId::XLim: return limitsToArray(xLimits());
+    case PropId::YLim: return limitsToArray(yLimits());
+    case PropId::XTick: return ticksToArray(xTicks());
+    case PropId::YTick: return ticksToArray(yTicks());
+    case PropId::XLimMode:
+    case PropId::YLimMode:
+    case PropId::XTickMode:
+    case PropId::YTickMode: return stored(spec.id);
+    default: return PositionedObject::readComputed(spec);
+  }
+}
+
+// Setting limits or ticks fixes them: their mode becomes manual. Switching a mode to manual
+// by itself freezes what is shown now.
+void Axes::writeComputed(const PropertySpec& spec, const mxArray& value) {
+  const mxArray manual = mxArray::String("manual");
+  const bool toManual = value.isChar() && value.text() == "manual";
+  switch (spec.id) {
+    case PropId::XLimMode:
+      if (toManual && autoMode(PropId::XLimMode)) xManual_ = xLimits();
+      store(spec.id, value);
+      break;
+    case PropId::YLimMode:
+      if (toManual && autoMode(PropId::YLimMode)) yManual_ = yLimits();
+      store(spec.id, value);
+      break;
+    case PropId::XTickMode:
+      if (toManual && autoMode(PropId::XTickMode)) xTicksManual_ = xTicks();
+      store(spec.id, value);
+      break;
+    case PropId::YTickMode:
+      if (toManual && autoMode(PropId::YTickMode)) yTicksManual_ = yTicks();
+      store(spec.id, value);
+      break;
+    case PropId::XLim:
+      xManual_ = {value.doubles()[0], value.doubles()[1]};
+      store(PropId::XLimMode, manual);
+      break;
+    case PropId::YLim:
+      yManual_ = {value.doubles()[0], value.doubles()[1]};
+      store(PropId::YLimMode, manual);
+      break;
+    case PropId::XTick:
+      xTicksManual_ = ticksFromArray(value);
+      store(PropId::XTickMode, manual);
+      break;
+    case PropId::YTick:
+      yTicksManual_ = ticksFromArray(value);
+      store(PropId::YTickMode, manual);
+      break;
+    default: PositionedObject::writeComputed(spec, value);
+  }
+}
+
+void Axes::afterWrite(const PropertySpec&) { changed(); }
+
+}  // namespace graphics

@@ -1,0 +1,66 @@
+// The public interface of the graphics layer for the program's modules: handles, properties,
+// current objects, application data, figure files, plotting and printing.
+//
+// Handles travel as doubles: 0 is the root (the screen), figures are small positive integers,
+// every other object has a non-integer handle. Errors are raised as mclError with a text that
+// names the function or the class and property at fault.
+//
+// The C++ interface for the front end is in the other headers of this directory: object.h,
+// root.h, figure.h, axes.h, line.h, uicontrol.h (the objects), registry.h (handle table,
+// creation, current objects), observer.h (change notification), frontend.h (print handler,
+// drawnow hook, CallbackScope), units.h, ticks.h, figure_file.h.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/array/mxArray.h"
+
+// One handle: its value. Several handles: a column cell of values. An uninitialised property
+// gives a struct of every property (per handle).
+mxArray mlfNGet(const mxArray& h, const mxArray& property);
+// Sets the property on every handle in h.
+void mlfNSet(const mxArray& h, const mxArray& property, const mxArray& value);
+// Optional start handle(s) first, then property/value pairs: a column of the matching visible
+// handles, 0x0 empty when none.
+mxArray mlfFindobj(std::initializer_list<mxArray> args);
+// A column of h itself and every descendant, hidden ones included, each once.
+mxArray mlfFindall(const mxArray& h);
+mxArray mlfGcf();    // creates a figure when there is none
+mxArray mlfGca();    // creates axes in the current figure when it has none
+mxArray mlfNGcbo();  // the object whose callback runs; 0x0 empty when none
+mxArray mlfGcbf();   // its figure; 0x0 empty when none
+mxArray mlfIshandle(const mxArray& h);  // logical, same shape; 0 is a handle
+// figure(h): makes figure h current (creating it when h is a free positive whole number) and
+// asks the front end to raise it. An uninitialised or empty h makes a new figure.
+void mlfNFigure(const mxArray& h);
+mxArray mlfGetappdata(const mxArray& h, const mxArray& name);  // absent: 0x0 empty
+void mlfSetappdata(const mxArray& h, const mxArray& name, const mxArray& value);
+mxArray mlfIsappdata(const mxArray& h, const mxArray& name);
+void mlfRmappdata(const mxArray& h, const mxArray& name);
+// Loads a figure file (figure_file.h): a row of the handles of the figures created.
+mxArray mlfNHgload(const mxArray& filename);
+void mlfNPlot(std::initializer_list<mxArray> args);  // (y), (x, y), (y, style), (x, y, style)
+void mlfHold(const mxArray& onOff);                  // "on", "off", uninitialised toggles
+// "auto", "manual" or [x1 x2 y1 y2]: returns an uninitialised value. Uninitialised mode:
+// returns the current limits [x1 x2 y1 y2].
+mxArray mlfAxis(const mxArray& mode);
+void mlfDrawnow();
+// Hands the options to the front end's print handler; raises
+// "Printing needs the window system." without one.
+void mlfNPrint(std::initializer_list<mxArray> options);
+
+// Clears axes: clo(ax) removes its lines and makes its limits automatic; clo(ax, 'reset')
+// also resets its other properties.
+void mlxGraphics_private_clo(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
+
+// Initialise: a fresh root, and the platform functions registered for calls by name.
+// Terminate: every object destroyed, the observer and front-end hooks forgotten.
+void libsglmInitialize();
+void libsglmTerminate();
+
+// Dispatcher entries also reached by name-less calls through mclFeval.
+void mlxIschar(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
+void mlxIsstr(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
+void mlxIsnumeric(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
+void mlxIshandle(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
+void mlxSize(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);

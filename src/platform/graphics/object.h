@@ -1,0 +1,90 @@
+// The base of every graphics object: its handle, its place in the tree, its property values
+// and its application data.
+//
+// Parents own their children. Children are kept oldest first internally and shown newest
+// first, as scripts expect. Objects are created and deleted only through registry.h, which
+// keeps the one handle table: a deleted object is simply no longer a handle.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/array/mxArray.h"
+#include "platform/graphics/color.h"
+#include "platform/graphics/property.h"
+
+namespace graphics {
+
+class Figure;
+
+class GraphicsObject {
+ public:
+  GraphicsObject(const GraphicsObject&) = delete;
+  GraphicsObject& operator=(const GraphicsObject&) = delete;
+  virtual ~GraphicsObject();
+
+  ObjectType type() const { return info_.type; }
+  const ClassInfo& classInfo() const { return info_; }
+  const std::string& className() const { return info_.name; }
+  double handle() const { return handle_; }
+  GraphicsObject* parent() const { return parent_; }
+  // The figure this object belongs to (itself for a figure); nullptr for the root.
+  Figure* figure();
+
+  // Children, newest first.
+  std::size_t childCount() const { return children_.size(); }
+  GraphicsObject& child(std::size_t newestFirstIndex) const {
+    return *children_[children_.size() - 1 - newestFirstIndex];
+  }
+  std::vector<GraphicsObject*> children() const;
+
+  // --- Properties as scripts see them (names in any case) -----------------------------
+  mxArray get(std::string_view name) const;
+  void set(std::string_view name, const mxArray& value);
+  mxArray get(const PropertySpec& spec) const;
+  void set(const PropertySpec& spec, const mxArray& value);
+  // A 1x1 struct of every property, in table order.
+  mxArray getAll() const;
+  // Puts every writable, stored property except those in `keep` back to its default.
+  void resetToDefaults(std::initializer_list<PropId> keep);
+
+  // --- Stored values, for the C++ side ------------------------------------------------
+  const mxArray& stored(PropId id) const;
+  std::string text(PropId id) const;
+  bool isOn(PropId id) const { return text(id) == "on"; }
+  double number(PropId id) const;
+  Rgb color(PropId id) const;  // black for "none"
+
+  // --- Application data ----------------------------------------------------------------
+  const mxArray* appData(std::string_view name) const;  // nullptr when absent
+  void setAppData(std::string_view name, mxArray value);
+  bool removeAppData(std::string_view name);
+  mxArray allAppData() const;  // a struct, one field per name
+
+ protected:
+  GraphicsObject(ObjectType type, double handle);
+
+  // Computed properties (spec.computed): subclasses answer theirs and pass the rest on.
+  virtual mxArray readComputed(const PropertySpec& spec) const;
+  virtual void writeComputed(const PropertySpec& spec, const mxArray& value);
+  // After any successful write, before observers hear of it.
+  virtual void afterWrite(const PropertySpec&) {}
+
+  void store(PropId id, mxArray value);
+
+ private:
+  friend class ObjectTree;
+
+  const ClassInfo& info_;
+  double handle_;
+  GraphicsObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GraphicsObject>> children_;  // oldest first
+  std::vector<mxArray> values_;                            // parallel to info_.specs
+  std::vector<std::pair<std::string, mxArray>> appData_;
+};
+
+}  // namespace graphics

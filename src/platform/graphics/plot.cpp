@@ -1,0 +1,112 @@
+#include "platform/graphics/plot.h"
+
+#include "platform/array/mxError.h"
+#include "platform/graphics/axes.h"
+#include "platform/graphics/line.h"
+#include "platform/graphics/linespec.h"
+#include "platform/graphics/registry.h"
+
+namespace graphics {
+namespace {
+
+bool isDataVector(const mxArray& v) {
+  return v.hasNumbers() && (v.rows() <= 1 || v.cols() <= 1);
+}
+
+void checkData(const mxArray& v) {
+  if (!isDataVector(v)) mclRaise("plot: x and y must be real numeric vectors.");
+}
+
+bool isOnOff(const mxArray& v, const char* word) {
+  return v.isChar() && v.rows() <= 1 && equalsIgnoringCase(v.text(), word);
+}
+
+}  // namespace
+
+Line& plot(std::span<const mxArray> args) {
+  for (const mxArray& a : args)
+    if (a.isUninitialized()) mclRaise("plot: an argument has no value.");
+  mxArray x, y, style;
+  switch (args.size()) {
+    case 1: y = args[0]; break;
+    case 2:
+      if (args[1].isChar()) {
+        y = args[0];
+        style = args[1];
+      } else {
+        x = args[0];
+        y = args[1];
+      }
+      break;
+    case 3:
+      x = args[0];
+      y = args[1];
+      style = args[2];
+      break;
+    default: mclRaise("plot: expected (y), (x, y), (y, style) or (x, y, style).");
+  }
+  checkData(y);
+  if (!x.isUninitialized()) {
+    checkData(x);
+    if (x.numel() != y.numel()) mclRaise("plot: x and y must be vectors of the same length.");
+  }
+  LineSpec spec;
+  if (!style.isUninitialized()) {
+    if (!style.isChar() || style.rows() > 1) mclRaise("plot: the line style must be a string.");
+    spec = parseLineSpec(style.text());
+  }
+
+  Axes& axes = currentAxesOrNew();
+  if (!axes.holdOn()) {
+    deleteChildren(axes, ObjectType::Line);
+    axes.setAutoLimits();
+    axes.resetColorCycle();
+  }
+  const LineAppearance appearance{spec.color ? *spec.color : axes.nextLineColor(),
+                                  spec.lineStyle, spec.marker};
+  return createLine(axes, x, y, appearance);
+}
+
+void hold(const mxArray& onOff) {
+  Axes& axes = currentAxesOrNew();
+  bool on;
+  if (onOff.isUninitialized())
+    on = !axes.holdOn();
+  else if (isOnOff(onOff, "on"))
+    on = true;
+  else if (isOnOff(onOff, "off"))
+    on = false;
+  else
+    mclRaise("hold: expected \"on\" or \"off\".");
+  axes.set("NextPlot", mxArray::String(on ? "add" : "replace"));
+}
+
+void axis(const mxArray& mode) {
+  if (mode.hasNumbers() && mode.numel() == 4) {
+    Axes& axes = currentAxesOrNew();
+    const double* d = mode.doubles();
+    axes.set("XLim", mxArray::Row({d[0], d[1]}));
+    axes.set("YLim", mxArray::Row({d[2], d[3]}));
+  } else if (isOnOff(mode, "auto")) {
+    currentAxesOrNew().setAutoLimits();
+  } else if (isOnOff(mode, "manual")) {
+    Axes& axes = currentAxesOrNew();
+    axes.set("XLimMode", mxArray::String("manual"));
+    axes.set("YLimMode", mxArray::String("manual"));
+  } else {
+    mclRaise("axis: expected \"auto\", \"manual\" or [xmin xmax ymin ymax].");
+  }
+}
+
+void clearAxes(Axes& axes, bool reset) {
+  deleteChildren(axes, ObjectType::Line);
+  if (reset) {
+    axes.resetToDefaults({PropId::Tag, PropId::UserData});
+    axes.set("XTickMode", mxArray::String("auto"));
+    axes.set("YTickMode", mxArray::String("auto"));
+  }
+  axes.setAutoLimits();
+  axes.resetColorCycle();
+}
+
+}  // namespace graphics

@@ -1,0 +1,279 @@
+#include "platform/graphics/registry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/array/mxError.h"
+#include "platform/graphics/axes.h"
+#include "platform/graphics/figure.h"
+#include "platform/graphics/line.h"
+#include "platform/graphics/observer.h"
+#include "platform/graphics/root.h"
+#include "platform/graphics/uicontrol.h"
+
+namespace graphics {
+
+// The only code that links and unlinks objects in the tree.
+class ObjectTree {
+ public:
+  static void adopt(GraphicsObject& parent, std::unique_ptr<GraphicsObject> child) {
+    child->parent_ = &parent;
+    parent.children_.push_back(std::move(child));
+  }
+  static std::unique_ptr<GraphicsObject> release(GraphicsObject& child) {
+    auto& siblings = child.parent_->children_;
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& p) { return p.get() == &child; });
+    std::unique_ptr<GraphicsObject> owned = std::move(*it);
+    siblings.erase(it);
+    child.parent_ = nullptr;
+    return owned;
+  }
+  template <typename Predicate>
+  static std::vector<std::unique_ptr<GraphicsObject>> releaseIf(GraphicsObject& parent,
+                                                                Predicate matches) {
+    std::vector<std::unique_ptr<GraphicsObject>> released;
+    auto& children = parent.children_;
+    const auto kept = std::stable_partition(children.begin(), children.end(),
+                                            [&](const auto& p) { return !matches(*p); });
+    std::move(kept, children.end(), std::back_inserter(released));
+    children.erase(kept, children.end());
+    for (auto& child : released) child->parent_ = nullptr;
+    return released;
+  }
+  static const std::vector<std::unique_ptr<GraphicsObject>>& childrenOf(GraphicsObject& o) {
+    return o.children_;
+  }
+};
+
+namespace {
+
+// Handles of objects other than figures: a serial number plus this fraction, exact in a
+// double for more serial numbers than any session will use.
+constexpr double kHandleFraction = 1.0 / 8192;
+constexpr double kNone = -1;
+
+struct State {
+  std::unique_ptr<Root> root;
+  std::unordered_map<double, GraphicsObject*> objects;
+  double nextSerial = 1;
+  double currentFigure = kNone;
+  double callbackObject = kNone;
+  double callbackFigure = kNone;
+};
+
+State& state() {
+  static State s;
+  if (!s.root) {
+    s.root = std::make_unique<Root>();
+    s.objects.emplace(0.0, s.root.get());
+  }
+  return s;
+}
+
+double nextHandle() { return state().nextSerial++ + kHandleFraction; }
+
+template <typename T>
+T& attach(GraphicsObject& parent, std::unique_ptr<T> object) {
+  T& ref = *object;
+  state().objects.emplace(ref.handle(), &ref);
+  ObjectTree::adopt(parent, std::move(object));
+  return ref;
+}
+
+void unregisterSubtree(GraphicsObject& object) {
+  for (const auto& child : ObjectTree::childrenOf(object)) unregisterSubtree(*child);
+  state().objects.erase(object.handle());
+}
+
+Figure* newestFigure() {
+  Root& r = root();
+  for (std::size_t i = 0; i < r.childCount(); ++i)
+    if (r.child(i).type() == ObjectType::Figure) return static_cast<Figure*>(&r.child(i));
+  return nullptr;
+}
+
+Axes* newestAxes(Figure& figure) {
+  for (std::size_t i = 0; i < figure.childCount(); ++i)
+    if (figure.child(i).type() == ObjectType::Axes) return static_cast<Axes*>(&figure.child(i));
+  return nullptr;
+}
+
+// The classes an object may have as parent.
+bool acceptsChild(const GraphicsObject& parent, const GraphicsObject& child) {
+  switch (child.type()) {
+    case ObjectType::Figure: return parent.type() == ObjectType::Root;
+    case ObjectType::Axes:
+    case ObjectType::UiControl: return parent.type() == ObjectType::Figure;
+    case ObjectType::Line: return parent.type() == ObjectType::Axes;
+    case ObjectType::Root: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+Root& root() { return *state().root; }
+
+GraphicsObject* findObject(double handle) {
+  const auto& objects = state().objects;
+  const auto it = objects.find(handle);
+  return it == objects.end() ? nullptr : it->second;
+}
+
+GraphicsObject& objectFor(double handle) {
+  if (GraphicsObject* object = findObject(handle)) return *object;
+  mclRaise("Invalid or deleted graphics handle.");
+}
+
+std::size_t liveObjectCount() { return state().objects.size(); }
+
+bool isFreeFigureNumber(double number) {
+  return number >= 1 && number <= 2147483647.0 && std::floor(number) == number &&
+         !findObject(number);
+}
+
+Figure& createFigure() {
+  int number = 1;
+  while (findObject(number)) ++number;
+  return createFigure(number);
+}
+
+Figure& createFigure(int number) {
+  if (!isFreeFigureNumber(number)) mclRaise("Figure " + std::to_string(number) + " already exists.");
+  Figure& figure = attach(root(), std::make_unique<Figure>(number));
+  setCurrentFigure(&figure);
+  notifyFigureCreated(figure);
+  return figure;
+}
+
+Axes& createAxes(Figure& parent) {
+  Axes& axes = attach(parent, std::make_unique<Axes>(nextHandle()));
+  parent.setCurrentAxes(&axes);
+  notifyChildAdded(parent, axes);
+  return axes;
+}
+
+Line& createLine(Axes& parent, const mxArray& x, const mxArray& y,
+                 const LineAppearance& appearance) {
+  auto line = std::make_unique<Line>(nextHandle());
+  line->setData(x, y);
+  line->setAppearance(appearance);
+  Line& ref = attach(parent, std::move(line));
+  notifyChildAdded(parent, ref);
+  parent.lineAdded(ref);
+  return ref;
+}
+
+UiControl& createUiControl(Figure& parent) {
+  UiControl& control = attach(parent, std::make_unique<UiControl>(nextHandle()));
+  notifyChildAdded(parent, control);
+  return control;
+}
+
+void deleteObject(GraphicsObject& object) {
+  if (object.type() == ObjectType::Root) mclRaise("The root object cannot be deleted.");
+  GraphicsObject& parent = *object.parent();
+  const double handle = object.handle();
+  const ObjectType type = object.type();
+  if (type != ObjectType::Figure) notifyChildRemoved(parent, object);
+  unregisterSubtree(object);
+  ObjectTree::release(object).reset();
+
+  switch (type) {
+    case ObjectType::Figure:
+      if (state().currentFigure == handle) setCurrentFigure(newestFigure());
+      notifyFigureDeleted(handle);
+      break;
+    case ObjectType::Axes: {
+      auto& figure = static_cast<Figure&>(parent);
+      if (!figure.currentAxes()) figure.setCurrentAxes(newestAxes(figure));
+      break;
+    }
+    case ObjectType::Line: static_cast<Axes&>(parent).linesInvalidated(); break;
+    default: break;
+  }
+}
+
+void deleteChildren(GraphicsObject& parent, ObjectType type) {
+  std::vector<GraphicsObject*> doomed;
+  for (std::size_t i = 0; i < parent.childCount(); ++i)
+    if (parent.child(i).type() == type) doomed.push_back(&parent.child(i));
+  if (doomed.empty()) return;
+  for (GraphicsObject* child : doomed) {
+    notifyChildRemoved(parent, *child);
+    unregisterSubtree(*child);
+  }
+  ObjectTree::releaseIf(parent, [type](const GraphicsObject& o) { return o.type() == type; });
+  if (parent.type() == ObjectType::Axes) static_cast<Axes&>(parent).linesInvalidated();
+  if (parent.type() == ObjectType::Figure && type == ObjectType::Axes) {
+    auto& figure = static_cast<Figure&>(parent);
+    figure.setCurrentAxes(newestAxes(figure));
+  }
+}
+
+void reparent(GraphicsObject& object, GraphicsObject& newParent) {
+  const ClassInfo& info = object.classInfo();
+  const PropertySpec& spec = *info.find(PropId::Parent);
+  if (!acceptsChild(newParent, object))
+    raiseBadValue(info, spec,
+                  object.type() == ObjectType::Line ? "expected the handle of axes"
+                                                    : "expected the handle of a figure");
+  GraphicsObject& oldParent = *object.parent();
+  if (&oldParent == &newParent) return;
+  notifyChildRemoved(oldParent, object);
+  ObjectTree::adopt(newParent, ObjectTree::release(object));
+  notifyChildAdded(newParent, object);
+  if (object.type() == ObjectType::Line) {
+    static_cast<Axes&>(oldParent).linesInvalidated();
+    static_cast<Axes&>(newParent).linesInvalidated();
+  }
+  if (object.type() == ObjectType::Axes) {
+    auto& oldFigure = static_cast<Figure&>(oldParent);
+    if (!oldFigure.currentAxes()) oldFigure.setCurrentAxes(newestAxes(oldFigure));
+  }
+}
+
+Figure* currentFigure() {
+  GraphicsObject* object = findObject(state().currentFigure);
+  return object && object->type() == ObjectType::Figure ? static_cast<Figure*>(object) : nullptr;
+}
+
+void setCurrentFigure(Figure* figure) { state().currentFigure = figure ? figure->handle() : kNone; }
+
+Figure& currentFigureOrNew() {
+  if (Figure* figure = currentFigure()) return *figure;
+  return createFigure();
+}
+
+Axes& currentAxesOrNew() {
+  Figure& figure = currentFigureOrNew();
+  if (Axes* axes = figure.currentAxes()) return *axes;
+  return createAxes(figure);
+}
+
+bool isHandleVisible(const GraphicsObject& object) {
+  const std::string visibility = object.text(PropId::HandleVisibility);
+  if (visibility == "callback") return state().callbackObject != kNone;
+  return visibility != "off";
+}
+
+double callbackObjectHandle() { return state().callbackObject; }
+double callbackFigureHandle() { return state().callbackFigure; }
+
+void setCallbackHandles(double object, double figure) {
+  state().callbackObject = object;
+  state().callbackFigure = figure;
+}
+
+void resetGraphics() {
+  State& s = state();
+  s.objects.clear();
+  s.root.reset();
+  s = State{};
+}
+
+}  // namespace graphics

@@ -1,0 +1,204 @@
+// plot, hold, axis, clearing axes, line storage, print and drawnow.
+#include <cmath>
+
+#include "graphics_fixture.h"
+#include "platform/graphics/axes.h"
+#include "platform/graphics/figure.h"
+#include "platform/graphics/frontend.h"
+#include "platform/graphics/line.h"
+#include "platform/graphics/plot.h"
+#include "platform/graphics/registry.h"
+
+using namespace graphics;
+
+namespace {
+
+using Plot = GraphicsTest;
+
+mxArray row(std::initializer_list<double> values) { return mxArray::Row(values); }
+
+Axes& axesNow() { return *currentFigure()->currentAxes(); }
+Line& newestLine() { return *axesNow().lines().front(); }
+mxArray lineProperty(const char* name) { return newestLine().get(name); }
+
+void callClo(std::initializer_list<mxArray> args) {
+  std::vector<const mxArray*> pointers;
+  for (const mxArray& a : args) pointers.push_back(&a);
+  mxArray result;
+  mlxGraphics_private_clo(0, &result, static_cast<int>(pointers.size()), pointers.data());
+}
+
+TEST_F(Plot, ArgumentFormsAndStyles) {
+  struct Case {
+    std::vector<mxArray> args;
+    std::vector<double> x, y;
+    std::vector<double> color;
+    const char* style;
+    const char* marker;
+  };
+  const std::vector<double> blue{0, 0, 1};  // the first ColorOrder colour
+  const std::vector<Case> cases = {
+      {{row({4, 5, 6})}, {1, 2, 3}, {4, 5, 6}, blue, "-", "none"},
+      {{row({4, 5}), str("r--")}, {1, 2}, {4, 5}, {1, 0, 0}, "--", "none"},
+      {{row({7, 8}), row({1, 2})}, {7, 8}, {1, 2}, blue, "-", "none"},
+      {{row({7, 8}), mxArray::Column({1, 2}), str("ko")}, {7, 8}, {1, 2}, {0, 0, 0}, "none", "o"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(i);
+    plot(c.args);
+    EXPECT_EQ(numbers(lineProperty("XData")), c.x);
+    EXPECT_EQ(numbers(lineProperty("YData")), c.y);
+    EXPECT_EQ(lineProperty("XData").rows(), 1u);  // rows, whatever was given
+    EXPECT_EQ(lineProperty("YData").rows(), 1u);
+    EXPECT_EQ(numbers(lineProperty("Color")), c.color);
+    EXPECT_EQ(lineProperty("LineStyle").text(), c.style);
+    EXPECT_EQ(lineProperty("Marker").text(), c.marker);
+  }
+}
+
+TEST_F(Plot, BadArgumentsAreClearErrors) {
+  const std::vector<std::pair<std::vector<mxArray>, const char*>> cases = {
+      {{}, "plot: expected (y), (x, y), (y, style) or (x, y, style)."},
+      {{row({1, 2}), row({1, 2, 3})}, "plot: x and y must be vectors of the same length."},
+      {{mxArray::Matrix(2, 2)}, "plot: x and y must be real numeric vectors."},
+      {{str("abc"), row({1, 2, 3})}, "plot: x and y must be real numeric vectors."},
+      {{row({1, 2}), row({3, 4}), num(2)}, "plot: the line style must be a string."},
+      {{row({1, 2}), str("rz")}, "plot: invalid line specification \"rz\": unexpected \"z\""},
+      {{row({1}), mxArray()}, "plot: an argument has no value."},
+  };
+  for (const auto& [args, expected] : cases) {
+    SCOPED_TRACE(expected);
+    const std::string text = errorText([&] { plot(args); });
+    EXPECT_EQ(text.rfind(expected, 0), 0u) << text;
+  }
+  EXPECT_EQ(currentFigure(), nullptr);  // nothing was created by a failed plot
+}
+
+TEST_F(Plot, HoldDecidesWhetherLinesPileUp) {
+  mlfNPlot({row({1, 2})});
+  mlfNPlot({row({3, 4})});
+  EXPECT_EQ(axesNow().lines().size(), 1u);
+  mlfHold(str("on"));
+  mlfNPlot({row({5, 6})});
+  mlfNPlot({row({7, 8})});
+  EXPECT_EQ(axesNow().lines().size(), 3u);
+  // Lines without a colour walk through ColorOrder.
+  EXPECT_NE(numbers(lineProperty("Color")), numbers(axesNow().lines()[1]->get("Color")));
+  mlfHold(mxArray());  // toggles: off
+  EXPECT_EQ(axesNow().get("NextPlot").text(), "replace");
+  mlfNPlot({row({9})});
+  EXPECT_EQ(axesNow().lines().size(), 1u);
+  EXPECT_EQ(errorText([] { mlfHold(str("maybe")); }), "hold: expected \"on\" or \"off\".");
+}
+
+TEST_F(Plot, LimitsFollowTheDataUntilFixed) {
+  mlfHold(str("on"));
+  mlfNPlot({row({1, 50}), row({-12, 3})});
+  mlfNPlot({row({2, 4}), row({14, 0})});
+  const mxArray h = mlfGca();
+  EXPECT_EQ(numbers(mlfNGet(h, str("XLim"))), (std::vector<double>{0, 50}));
+  EXPECT_EQ(numbers(mlfNGet(h, str("YLim"))), (std::vector<double>{-15, 15}));
+  EXPECT_EQ(numbers(mlfNGet(h, str("XTick"))), (std::vector<double>{0, 10, 20, 30, 40, 50}));
+
+  mlfNSet(h, str("YLim"), row({-3, 3}));
+  EXPECT_EQ(mlfNGet(h, str("YLimMode")).text(), "manual");
+  EXPECT_EQ(numbers(mlfNGet(h, str("YTick"))), (std::vector<double>{-3, -2, -1, 0, 1, 2, 3}));
+  mlfNPlot({row({100, 200}), row({100, 200})});
+  EXPECT_EQ(numbers(mlfNGet(h, str("YLim"))), (std::vector<double>{-3, 3}));  // stays fixed
+  EXPECT_EQ(numbers(mlfNGet(h, str("XLim"))), (std::vector<double>{0, 200}));  // still auto
+
+  EXPECT_TRUE(mlfAxis(str("auto")).isUninitialized());
+  EXPECT_EQ(numbers(mlfNGet(h, str("YLim"))), (std::vector<double>{-50, 200}));
+  mlfAxis(row({0, 1, 2, 3}));
+  EXPECT_EQ(numbers(mlfAxis(mxArray())), (std::vector<double>{0, 1, 2, 3}));
+  EXPECT_EQ(errorText([] { mlfAxis(str("tight")); }),
+            "axis: expected \"auto\", \"manual\" or [xmin xmax ymin ymax].");
+
+  // Switching the mode to manual freezes the limits shown at that moment.
+  mlfAxis(str("auto"));
+  mlfNSet(h, str("XLimMode"), str("manual"));
+  mlfNPlot({row({1000, 2000}), row({0, 1})});
+  EXPECT_EQ(numbers(mlfNGet(h, str("XLim"))), (std::vector<double>{0, 200}));
+  // Deleting a line shrinks the automatic limits again.
+  mlfAxis(str("auto"));
+  deleteObject(newestLine());
+  EXPECT_EQ(numbers(mlfNGet(h, str("XLim"))), (std::vector<double>{0, 200}));
+}
+
+TEST_F(Plot, ClearingAxesRemovesLinesAndRestoresAutomaticLimits) {
+  mlfHold(str("on"));
+  mlfNPlot({row({1, 2, 3})});
+  mlfNPlot({row({4, 5, 6})});
+  Axes& axes = axesNow();
+  axes.set("XLim", row({0, 100}));
+  axes.set("Title", str("Walks"));
+  std::vector<double> lineHandles;
+  for (const Line* line : axes.lines()) lineHandles.push_back(line->handle());
+  const auto revision = axes.revision();
+
+  callClo({mlfGca()});
+  EXPECT_TRUE(axes.lines().empty());
+  for (double h : lineHandles) EXPECT_EQ(findObject(h), nullptr);
+  EXPECT_EQ(axes.get("XLimMode").text(), "auto");
+  EXPECT_EQ(axes.get("Title").text(), "Walks");  // kept without "reset"
+  EXPECT_EQ(axes.get("NextPlot").text(), "add");
+  EXPECT_NE(axes.revision(), revision);
+
+  callClo({mlfGca(), str("reset")});
+  EXPECT_EQ(axes.get("Title").text(), "");
+  EXPECT_EQ(axes.get("NextPlot").text(), "replace");
+
+  EXPECT_EQ(errorText([] { callClo({}); }), "clo: expected an axes handle and an optional \"reset\".");
+  EXPECT_EQ(errorText([] { callClo({mlfGcf()}); }), "clo: expected an axes handle.");
+  EXPECT_EQ(errorText([] { callClo({mlfGca(), str("hard")}); }),
+            "clo: unknown option (only \"reset\" is accepted).");
+}
+
+TEST_F(Plot, LineDataIsStoredCompactlyAndExactly) {
+  mlfNPlot({row({1, -2, 3.5, 0x1p100, std::nan("")})});  // all exactly floats
+  EXPECT_TRUE(newestLine().yIsFloat());
+  EXPECT_TRUE(newestLine().xArray().isUninitialized());  // the implicit 1..n
+  mlfNPlot({row({0.1, 2})});
+  EXPECT_FALSE(newestLine().yIsFloat());  // 0.1 is not a float: kept as a double
+  EXPECT_EQ(numbers(lineProperty("YData")), (std::vector<double>{0.1, 2}));
+  mlfNPlot({row({1e300, 1})});  // beyond float range
+  EXPECT_EQ(numbers(lineProperty("YData")), (std::vector<double>{1e300, 1}));
+}
+
+TEST_F(Plot, ManyLinesShareOneXRow) {
+  constexpr int kLines = 10000, kPoints = 1000;
+  mxArray x = mxArray::Matrix(1, kPoints);
+  mxArray y = mxArray::Matrix(1, kPoints);
+  for (int i = 0; i < kPoints; ++i) {
+    x.mutableDoubles()[i] = i + 1;
+    y.mutableDoubles()[i] = (i % 7) - 3;
+  }
+  mlfHold(str("on"));
+  for (int i = 0; i < kLines; ++i) mlfNPlot({x, y, str("r")});
+
+  const std::vector<Line*> lines = axesNow().lines();
+  ASSERT_EQ(lines.size(), std::size_t(kLines));
+  EXPECT_TRUE(lines.front()->xArray().sharesDataWith(x));
+  EXPECT_TRUE(lines.front()->get("XData").sharesDataWith(lines.back()->get("XData")));
+  EXPECT_TRUE(lines.back()->yIsFloat());
+  EXPECT_EQ(numbers(mlfNGet(mlfGca(), str("YLim"))), (std::vector<double>{-3, 3}));
+}
+
+TEST_F(Plot, PrintAndDrawnowGoToTheFrontEnd) {
+  EXPECT_EQ(errorText([] { mlfNPrint({str("-dpng"), str("out.png")}); }),
+            "Printing needs the window system.");
+  std::vector<mxArray> received;
+  setPrintHandler([&](const std::vector<mxArray>& options) { received = options; });
+  mlfNPrint({str("-dpng"), str("out.png")});
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[1].text(), "out.png");
+
+  mlfDrawnow();  // no hook: nothing to do
+  int draws = 0;
+  setDrawnowHook([&] { ++draws; });
+  mlfDrawnow();
+  EXPECT_EQ(draws, 1);
+}
+
+}  // namespace
