@@ -7,5 +7,6 @@
 #include "platform/array/logic.h"
 #include "platform/array/mxArray.h"
 #include "platform/array/mxError.h"
+#include "platform/array/mxText.h"
 #include "platform/array/random.h"
 #include "platform/array/strings.h"

@@ -1,9 +1,14 @@
 // One-based indexing, ranges and concatenation.
 //
-// Index values must be positive whole numbers ("Index exceeds..." and "Subscript indices must
-// either be real positive integers or logicals." are the errors); a logical index selects.
-// Reading past the end is an error. Assigning past the end of a row (or an empty array) grows
-// it as a row, filling with zeros (empty text for char, empty arrays for cells).
+// Index values must be positive whole numbers ("Index exceeds matrix dimensions." and
+// "Subscript indices must either be real positive integers or logicals." are the errors); a
+// logical index selects the elements where it is true, in order. A reference keeps the
+// orientation of a row or column source for a vector index, gives a column for the colon
+// index and otherwise takes the shape of the index. Reading past the end is an error.
+// Assigning past the end of a row (or of an empty array) grows it as a row, and of a column
+// as a column, filling with zeros (NUL characters for char, 0x0 doubles for cells); a matrix
+// cannot grow through a linear index. Assigning into an uninitialised array creates a row
+// of the value's class in one allocation. Assigning the 0x0 double deletes the elements.
 #pragma once
 
 #include <cstddef>

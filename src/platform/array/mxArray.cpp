@@ -4,6 +4,9 @@
 #include <cassert>
 #include <limits>
 #include <new>
+#include <type_traits>
+
+#include <unistd.h>
 
 #include "platform/array/mxError.h"
 #include "platform/array/mxText.h"
@@ -24,12 +27,25 @@ namespace {
 // on any machine, and asking the allocator would only abort under some runtimes.
 constexpr double kMaxBytes = 1ull << 46;  // 64 TiB
 
+// The machine's physical memory. An array larger than this would be filled (its elements are
+// zeroed at once) past what the machine holds: with memory overcommit the allocation itself
+// succeeds and the process is then killed, so such requests are refused up front.
+double physicalBytes() {
+  static const double bytes = [] {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return kMaxBytes;
+    return std::min(kMaxBytes, static_cast<double>(pages) * static_cast<double>(pageSize));
+  }();
+  return bytes;
+}
+
 // Checks rows x cols of `elementBytes` each and raises the out-of-memory error when the
 // request is beyond reach; returns the element count.
 std::size_t checkedCount(std::size_t rows, std::size_t cols, std::size_t elementBytes) {
   const double bytes = static_cast<double>(rows) * static_cast<double>(cols) *
                        static_cast<double>(elementBytes);
-  if (bytes > kMaxBytes) mclRaiseOutOfMemory(bytes);
+  if (bytes > physicalBytes()) mclRaiseOutOfMemory(bytes);
   return rows * cols;
 }
 
@@ -146,7 +162,14 @@ const mxArray::Data& mxArray::data() const {
 
 mxArray::Data& mxArray::mutableData() {
   assert(data_ && "uninitialised mxArray has no data");
-  if (data_.use_count() > 1) data_ = std::make_shared<Data>(*data_);
+  if (data_.use_count() > 1) {
+    try {
+      data_ = std::make_shared<Data>(*data_);
+    } catch (const std::bad_alloc&) {
+      mclRaiseOutOfMemory(static_cast<double>(data_->rows) * static_cast<double>(data_->cols) *
+                          sizeof(double));
+    }
+  }
   return *data_;
 }
 

@@ -9,11 +9,13 @@
 mxArray mlfScalar(double value);
 
 // sprintf with the usual conversions (%d %i %u %f %e %g %s %c %x %o %%, flags, width,
-// precision, '*'). The format is reused while values remain; output stops at the first
-// conversion with no value left. Non-finite values print as "NaN", "Inf", "-Inf"; a
-// non-whole value under %d/%i prints as with %e (or %f where shorter). Text arguments
-// given to a numeric conversion supply their character codes one by one, numbers given to
-// %s print as with %g (shortest form).
+// precision, '*'). The format is reused while values remain; output stops right before the
+// first conversion with no value left. Non-finite values print as "NaN", "Inf", "-Inf"; a
+// non-whole value under %d/%i/%u (and a negative or non-whole one under %x/%o/%c) prints as
+// with %e. Text arguments give %s their whole text and the other conversions their character
+// codes one by one; numbers given to %s print in their shortest form ("42", "0.25", "1e+20").
+// Escapes \n \t \\ (and \r \a \b \f \v) are replaced in the format. The result is a 1xN
+// char row, or 0x0 when empty.
 mxArray mlfSprintf(const mxArray& format, std::initializer_list<mxArray> args);
 mxArray mlfSprintf(const mxArray& format, const std::vector<mxArray>& args);
 
@@ -25,7 +27,9 @@ mxArray mlfStrmatch(const mxArray& str, const mxArray& list, const mxArray& opti
 mxArray mlfStr2num(const mxArray& text);
 
 mxArray mlfIschar(const mxArray& a);
-mxArray mlfIsletter(const mxArray& a);  // per character; false for non-char
+// Per character: ASCII letters and the letters of Latin-1, Latin Extended, IPA, Greek and
+// Cyrillic (a fixed table, independent of the locale); a non-char value gives false.
+mxArray mlfIsletter(const mxArray& a);
 mxArray mlfIsempty(const mxArray& a);
 mxArray mlfIsequal(const mxArray& a, const mxArray& b);  // same class group, size and values
 mxArray mlfIsnumeric(const mxArray& a);                  // doubles only (not logical or char)
