@@ -2,6 +2,8 @@
 // platform's main loop.
 #include "frame/program_tables.h"
 
+#include "platform/graphics/graphics.h"
+
 #include "simulation/getgaiawalk.h"
 #include "simulation/getwalk.h"
 #include "simulation/meandrixsw.h"

@@ -41,16 +41,16 @@ TEST(ProgramTables, StartAndEndBuildAndFreeEveryConstantOnce) {
   EXPECT_EQ(after.live(), before.live());
 }
 
-struct Run {
+struct ProgramRun {
   std::string output;
   int status;
 };
 
 // Runs the built program with `arguments` (already quoted for the shell).
-Run runProgram(const std::string& arguments) {
+ProgramRun runProgram(const std::string& arguments) {
   const std::string command = std::string("cd \"") + MEANDRIX_TEST_DIR + "\" && \"" +
                               MEANDRIX_BINARY + "\" " + arguments + " 2>&1";
-  Run run{"", -1};
+  ProgramRun run{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
@@ -61,7 +61,7 @@ Run runProgram(const std::string& arguments) {
 }
 
 TEST(EndToEnd, HeadlessWalkWritesTheResultSentence) {
-  const Run run = runProgram(
+  const ProgramRun run = runProgram(
       "--headless --seed 3 --exec \"meandrixsw('Walk')\" "
       "--exec \"disp(get(findobj('Tag','ResBox'),'String'))\"");
   EXPECT_EQ(run.status, 0) << run.output;
@@ -73,7 +73,7 @@ TEST(EndToEnd, HeadlessWalkWritesTheResultSentence) {
 }
 
 TEST(EndToEnd, ErrorsAreShownAndTheNextStringStillRuns) {
-  const Run run = runProgram(
+  const ProgramRun run = runProgram(
       "--headless --exec \"meandrixsw('Walk', 2)\" --exec \"nosuchthing\" "
       "--exec \"Meandrix('pushbutton3_Callback')\"");
   EXPECT_EQ(run.status, 1);
@@ -87,10 +87,10 @@ TEST(EndToEnd, ErrorsAreShownAndTheNextStringStillRuns) {
 
 TEST(EndToEnd, CommandLineErrorsAndInformation) {
   EXPECT_EQ(runProgram("--frobnicate").status, 2);
-  const Run help = runProgram("--help");
+  const ProgramRun help = runProgram("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("--exec"), std::string::npos);
-  const Run version = runProgram("--version");
+  const ProgramRun version = runProgram("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output.rfind("meandrix ", 0), 0u);
 }

@@ -59,8 +59,9 @@ TEST_F(Walks, InvariantsAndExtremeProbabilities) {
       const mxArray count = mxArray::Double(n);
       const mxArray y = mlfGetwalk(&count, &row.p);
       expectWalk(y, static_cast<std::size_t>(n));
-      if (row.direction != 0 && n > 1)
+      if (row.direction != 0 && n > 1) {
         EXPECT_EQ(y.doubles()[y.numel() - 1], row.direction * (n - 1));
+      }
     }
   }
 }

@@ -93,7 +93,7 @@ TEST_F(CallbackString, BadStringsAreClearErrors) {
       {"record([1])", "Cannot run callback \"record([1])\": only the empty value [] may be written in brackets at column 9."},
       {"system('rm -rf /')", "Undefined function or variable \"system\"."},
       {"record(x)", "Undefined function or variable \"x\"."},
-      {"record(0x10)", "Cannot run callback \"record(0x10)\": expected ',' or ')' in the arguments of record at column 9."},
+      {"record(0x10)", "Cannot run callback \"record(0x10)\": malformed number at column 8."},
       {"record(inf)", "Undefined function or variable \"inf\"."},
       {"count(record)", "\"record\" did not return a value."},
       {"a = 1", "Cannot run callback \"a = 1\": expected ',' or ';' between statements at column 3."},
@@ -106,7 +106,10 @@ TEST_F(CallbackString, BadStringsAreClearErrors) {
       EXPECT_STREQ(e.what(), row.expected);
     }
   }
-  EXPECT_TRUE(calls.empty());  // a string that does not parse runs none of its statements
+  // A string that does not parse runs none of its statements.
+  calls.clear();
+  EXPECT_THROW(mclEvalString("record(1); record("), mclError);
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

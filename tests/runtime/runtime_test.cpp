@@ -67,7 +67,7 @@ void raiseDeep(int depth) {
   static const mclLocalFunctionTable inner = {0, nullptr};
   mclBodyFrame frame(&inner);
   if (depth == 0) mclRaise("deep trouble");
-  raiseDeep(depth - 1);
+  if (depth > 0) raiseDeep(depth - 1);
 }
 
 TEST_F(Runtime, TryBlockRestoresTableAndKeepsLastError) {
