@@ -177,12 +177,9 @@ struct ControlCase {
   const char* string;  // nullptr: not checked
 };
 
-// The source tree: from CTest's MEANDRIX_TEST_SOURCE, else from where this file lies.
+// The real window layout, in the source tree the tests were built from.
 std::string programWindowFile() {
-  const char* source = std::getenv("MEANDRIX_TEST_SOURCE");
-  const fs::path root = source && *source ? fs::path(source)
-                                          : fs::path(__FILE__).parent_path().parent_path().parent_path();
-  return (root / "resources" / "Meandrix.fig").string();
+  return (fs::path(MEANDRIX_SOURCE_DIR) / "resources" / "Meandrix.fig").string();
 }
 
 std::string stub(const char* name) {
