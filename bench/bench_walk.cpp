@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "simulation/getwalk.h"
+#include "simulation/walk_thresholds.h"
 
 namespace {
 
@@ -17,6 +18,16 @@ constexpr int kRounds = 21;
 double medianOf(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// The plain loop: the same generator and step rule, straight into a buffer.
+[[gnu::noinline]] void bareWalk(double* out, int positions, double up) {
+  std::int64_t position = 0;
+  out[0] = 0;
+  for (int k = 1; k < positions; ++k) {
+    position += stepFor(mclRandUniform() < up);
+    out[k] = static_cast<double>(position);
+  }
 }
 
 template <typename Body>
@@ -36,6 +47,7 @@ int main() {
   const mxArray n = mxArray::Double(kPositions);
   const mxArray p = mxArray::Double(0.5);
   std::vector<double> buffer(kPositions);
+  const double up = p.scalar();
   double sink = 0;  // keeps the results alive so nothing is optimised away
 
   std::vector<double> throughGetwalk, bare;
@@ -48,9 +60,7 @@ int main() {
     }));
     bare.push_back(nanosecondsPerStep([&] {
       for (int w = 0; w < kWalksPerRound; ++w) {
-        buffer[0] = 0;
-        for (int k = 1; k < kPositions; ++k)
-          buffer[k] = buffer[k - 1] + (mclRandUniform() < 0.5 ? 1.0 : -1.0);
+        bareWalk(buffer.data(), kPositions, up);
         sink += buffer[kPositions - 1];
       }
     }));

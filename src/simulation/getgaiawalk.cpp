@@ -39,9 +39,10 @@ mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
     LazyThreshold upInside(pzero, "pzero", upThreshold);
     double* walk = y.mutableDoubles();
     const auto steps = static_cast<std::size_t>(last);
+    std::int64_t position = 0;  // whole steps only; see getwalk
     for (std::size_t k = 1; k < steps; ++k) {
       const double r = mclRandUniform();  // drawn before the probability is chosen
-      const double previous = walk[k - 1];
+      const auto previous = static_cast<double>(position);
       double up;
       if (previous > above.get())
         up = upWhenAbove.get();
@@ -49,7 +50,8 @@ mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
         up = upWhenBelow.get();
       else
         up = upInside.get();
-      walk[k] = previous + (r < up ? 1.0 : -1.0);
+      position += stepFor(r < up);
+      walk[k] = static_cast<double>(position);
     }
   }
 

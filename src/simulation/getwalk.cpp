@@ -30,9 +30,13 @@ mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
     const double up = upThreshold(mclReadInput(p, "p"));
     double* walk = y.mutableDoubles();
     const auto steps = static_cast<std::size_t>(last);
+    // The position is kept as a whole number: an integer add per step instead of a floating
+    // one keeps the chain from step to step short.
+    std::int64_t position = 0;
     for (std::size_t k = 1; k < steps; ++k) {
       const double r = mclRandUniform();
-      walk[k] = walk[k - 1] + (r < up ? 1.0 : -1.0);
+      position += stepFor(r < up);
+      walk[k] = static_cast<double>(position);
     }
   }
 

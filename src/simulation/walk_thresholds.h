@@ -3,6 +3,7 @@
 // (true only when non-empty and true for every element; false against NaN or empty).
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "platform/runtime/runtime.h"
@@ -13,6 +14,13 @@ double upThreshold(const mxArray& p);
 double aboveThreshold(const mxArray& bound);
 // y < bound holds exactly when y < belowThreshold(bound).
 double belowThreshold(const mxArray& bound);
+
+// +1 for a step up, -1 for a step down, without a branch: the draws are random, so a branch
+// would be mispredicted half the time.
+// The hint tells the compiler the outcome is a coin toss, so it keeps the step branch-free.
+inline std::int64_t stepFor(bool up) {
+  return 2 * static_cast<std::int64_t>(__builtin_expect_with_probability(up, true, 0.5)) - 1;
+}
 
 // A threshold computed on the first read of an input, so that a missing input is reported at
 // the step that first needs it and not before.

@@ -9,9 +9,11 @@ std::string lastError;
 mxArray countMessage(const mxArray& low, const mxArray& high, const mxArray& n,
                      const char* what) {
   const double count = n.scalar();
-  if (count < low.scalar()) return mxArray::String(std::string("Not enough ") + what + " arguments.");
-  if (count > high.scalar()) return mxArray::String(std::string("Too many ") + what + " arguments.");
-  return mxArray::CharMatrix(0, 0);
+  const char* problem = count < low.scalar() ? "Not enough " : count > high.scalar() ? "Too many " : nullptr;
+  if (!problem) return mxArray::CharMatrix(0, 0);
+  std::string text = problem;
+  text.append(what).append(" arguments.");
+  return mxArray::String(text);
 }
 }  // namespace
 
