@@ -84,13 +84,39 @@ mxArray readBox(Variables& v, const mxArray& tag) {
   return mlfStr2num(mclReadVar(v.stemp, "stemp"));
 }
 
+// The largest run one action may draw. Every walk becomes a line of its own that stays in the
+// axes, so a mistyped box (1e9 walks, 1e12 positions) would otherwise keep the program busy for
+// hours or exhaust the machine's memory before anything could be shown. The bounds lie far
+// beyond what the window is for (a few dozen walks of a few hundred positions).
+constexpr double kMostWalks = 1e6;
+constexpr double kMostPositions = 1e8;  // walks times positions per walk
+
 // How many passes `for i = 1:count` makes: none below 1, whole steps otherwise.
-std::size_t passesUpTo(const mxArray& count) {
+double passesUpTo(const mxArray& count) {
+  if (count.isCell() || count.isStruct()) mclRaise("The number of walks must be a number.");
   if (count.isEmpty()) return 0;
   const double last = count.numberAt(0);
   if (!(last >= 1)) return 0;
-  if (std::isinf(last)) mclRaise("The number of walks must be a finite number.");
-  return static_cast<std::size_t>(std::floor(last));
+  return std::floor(last);
+}
+
+// The positions of each walk: a generator sizes its walk by the largest element of its count
+// (a count with nothing usable in it still leaves the start position).
+double positionsPerWalk(const mxArray& count) {
+  double most = 1;
+  if (count.hasNumbers() || count.isChar())
+    for (std::size_t i = 0; i < count.numel(); ++i) most = std::fmax(most, count.numberAt(i));
+  return most;
+}
+
+// Refuses a run beyond the bounds above before anything of it is drawn or allocated.
+void checkRunSize(const mxArray& nsteps, const mxArray& nwalks) {
+  const double walks = passesUpTo(nwalks);
+  if (walks > kMostWalks)
+    mclRaise("Too many walks: at most 1000000 walks can be drawn at once.");
+  const double positions = positionsPerWalk(nsteps);
+  if (positions > kMostPositions || walks * positions > kMostPositions)
+    mclRaise("Too many positions: walks times positions per walk may be at most 100000000.");
 }
 
 void readParameters(Variables& v, Model model) {
@@ -163,13 +189,14 @@ void runModel(Variables& v, Model model) {
   const mxArray* style = model == Model::Walk || model == Model::AbsWalk         ? _mxarray19_
                          : model == Model::BiasWalk || model == Model::AbsBiasWalk ? _mxarray26_
                                                                                    : _mxarray37_;
+  checkRunSize(mclReadVar(v.nsteps, "nsteps"), mclReadVar(v.nwalks, "nwalks"));
   if (!isAbsolute(model)) {
     v.xtime = mlfColon(*_mxarray18_, mclReadVar(v.nsteps, "nsteps"));
     if (model == Model::BiasWalk) v.xtime = mclPlus(mclReadVar(v.xtime, "xtime"), *_mxarray25_);
     if (model == Model::GaiaWalk) v.xtime = mclMinus(mclReadVar(v.xtime, "xtime"), *_mxarray36_);
   }
 
-  const std::size_t passes = passesUpTo(mclReadVar(v.nwalks, "nwalks"));
+  const auto passes = static_cast<std::size_t>(passesUpTo(mclReadVar(v.nwalks, "nwalks")));
   for (std::size_t i = 0; i < passes; ++i) {
     v.w = nextWalk(v, model);
     if (!isAbsolute(model)) {

@@ -1,12 +1,28 @@
 // The simulation switchyard on the program's real window: each action's lines, styles and
 // result sentence, the statistics at their edges, and lines piling up until Clear.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "module_fixture.h"
 
 namespace module_test {
 namespace {
+
+TEST(SwitchyardModule, BuildsAndFreesItsConstants) { expectConstantsBuiltAndFreed({"meandrixsw"}); }
+
+const char* const actions[] = {"Walk",    "BiasWalk",    "GaiaWalk",
+                               "AbsWalk", "AbsBiasWalk", "AbsGaiaWalk"};
+
+// Every box the actions read, with a sane text for it.
+const std::pair<const char*, const char*> saneBoxes[] = {
+    {"RedWalkBox", "26"},       {"BlackWalkBox", "26"},      {"RedBiasBox", "27"},
+    {"BlackBiasBox", "25"},     {"RedGaiaBox", "26"},        {"BlackGaiaBox", "16"},
+    {"NumBox", "20"},           {"TargetBox", "3"},          {"NumWalksBox", "3"},
+    {"RedGaiaUpperBox", "16"},  {"BlackGaiaUpperBox", "26"}, {"RedGaiaLowerBox", "26"},
+    {"BlackGaiaLowerBox", "16"}, {"GaiaLowerBox", "-10"},    {"GaiaUpperBox", "10"},
+};
 
 class Switchyard : public ModuleTest {
  protected:
@@ -24,6 +40,9 @@ class Switchyard : public ModuleTest {
     return get(mlfFindobj({text("Tag"), text("ResBox")}), "String").text();
   }
   std::vector<double> lines() const { return objectsOfType(figure_, "line"); }
+  void setSaneBoxes() {
+    for (const auto& [tag, value] : saneBoxes) setBox(tag, value);
+  }
   void run(const char* action) {
     const mxArray a = text(action);
     mlfMeandrixsw(&a);
@@ -174,6 +193,136 @@ TEST_F(Switchyard, ConsoleShowsTheResultBoxAndBadCallsAreRefused) {
   EXPECT_NE(errorOf([&] { run("Walk"); }), "no error");  // a walk of no positions
   EXPECT_EQ(result(), before);
   EXPECT_EQ(lines().size(), linesBefore);
+}
+
+TEST_F(Switchyard, NoWalksStillSetTheLimitsToAutomatic) {
+  const mxArray axes = mlfFindobj({text("Tag"), text("WalkAxes")});
+  set(axes, "XLimMode", text("manual"));
+  set(axes, "YLimMode", text("manual"));
+  setBox("NumWalksBox", "0");
+  run("BiasWalk");
+  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(get(axes, "XLimMode").text(), "auto");
+  EXPECT_EQ(get(axes, "YLimMode").text(), "auto");
+  EXPECT_NE(result().find(" a total of 0 times in 0 trials, or NaN percent"), std::string::npos);
+}
+
+// The count in the sentence is the number of drawn walks that went past the target: by their
+// largest position for the signed models (a walk that only falls far below does not count) and
+// by their largest distance from the start for the absolute ones, whose lines show distances.
+TEST_F(Switchyard, TheSentenceCountsTheDrawnWalksThatExceedTheTarget) {
+  setBox("NumBox", "30");
+  setBox("NumWalksBox", "40");
+  setBox("TargetBox", "2");
+  setBox("RedWalkBox", "1");  // mostly falling walks: signed and absolute counts differ
+  setBox("BlackWalkBox", "2");
+  for (const char* action : actions) {
+    run("Clear");
+    run(action);
+    const bool fixed = std::string(action) == "AbsGaiaWalk";  // 25 walks, target 10
+    const double target = fixed ? 10 : 2;
+    std::size_t passed = 0;
+    const std::vector<double> drawn = lines();
+    for (double h : drawn) {
+      const std::vector<double> y = numbersOf(number(h), "YData");
+      if (*std::max_element(y.begin(), y.end()) > target) ++passed;
+    }
+    char expected[200];
+    std::snprintf(expected, sizeof expected,
+                  " steps a total of %zu times in %zu trials, or %3.2f percent of the time", passed,
+                  drawn.size(), 100.0 * static_cast<double>(passed) / static_cast<double>(drawn.size()));
+    const std::string sentence = result();
+    ASSERT_GE(sentence.size(), std::string(expected).size());
+    EXPECT_EQ(sentence.substr(sentence.size() - std::string(expected).size()), expected)
+        << action;
+  }
+}
+
+// Whatever is typed into a box, each model button gives either its lines and its sentence or a
+// clear error that leaves the sentence as it was; nothing crashes or hangs.
+TEST_F(Switchyard, OddBoxTextsGiveLinesOrAClearError) {
+  const std::vector<std::string> texts = {
+      "1e400", "NaN", "-0",  "1 2 3", "[1;2]", "Inf",    "-Inf",   "1,2;3,4", "2.5",
+      "-5",    "0",   "",    "abc",   "[]",    "1e-400", "0.5 NaN", "-1e300",
+      std::string(200, '9'), std::string(200, 'x'), "\xef\xbc\x95" /* a full-width 5 */,
+      "\xe4\xba\x8c\xe5\x8d\x81" /* twenty, in ideographs */};
+  for (const char* action : actions) {
+    for (const auto& [box, sane] : saneBoxes) {
+      for (const std::string& odd : texts) {
+        run("Clear");
+        setSaneBoxes();
+        setBox(box, odd.c_str());
+        const std::string before = result();
+        const std::string error = errorOf([&] { run(action); });
+        const std::string where = std::string(action) + ", " + box + " = \"" + odd + "\"";
+        if (error == "no error") {
+          EXPECT_LE(lines().size(), 25u) << where;
+          EXPECT_EQ(result().rfind("Under the ", 0), 0u) << where << ": " << result();
+        } else {
+          EXPECT_FALSE(error.empty()) << where;
+          EXPECT_LT(error.size(), 200u) << where << ": " << error;
+          // Most errors come before the first line; several numbers in the walks box fail
+          // only in the sentence's arithmetic, after the lines of the first number.
+          EXPECT_LE(lines().size(), 3u) << where << ": " << error;
+          EXPECT_EQ(result(), before) << where << ": " << error;
+        }
+      }
+    }
+  }
+}
+
+// Runs that could only exhaust the memory or take hours are refused with a clear error before
+// anything is drawn: at most a million walks, and at most a hundred million positions in all.
+TEST_F(Switchyard, RunsTooLargeToDrawAreRefusedBeforeAnythingIsDrawn) {
+  const std::string walks = "Too many walks: at most 1000000 walks can be drawn at once.";
+  const std::string positions =
+      "Too many positions: walks times positions per walk may be at most 100000000.";
+  struct Row {
+    std::string nwalks, nsteps, expected;
+  };
+  const std::vector<Row> rows = {
+      {"1e9", "50", walks},          {"1e12", "50", walks},
+      {"Inf", "50", walks},          {std::string(200, '9'), "50", walks},
+      {"1000001", "1", walks},       {"25", "1e9", positions},
+      {"25", "1e12", positions},     {"25", "Inf", positions},
+      {"25", "1e400", positions},    {"25", "5 1e7", positions},
+      {"1000", "100001", positions}, {"0", "1e9", positions},
+  };
+  for (const char* action : actions) {
+    if (std::string(action) == "AbsGaiaWalk") continue;  // reads no box
+    for (const Row& row : rows) {
+      setBox("NumWalksBox", row.nwalks.c_str());
+      setBox("NumBox", row.nsteps.c_str());
+      const std::string before = result();
+      EXPECT_EQ(errorOf([&] { run(action); }), row.expected)
+          << action << ": " << row.nwalks << " walks of " << row.nsteps;
+      EXPECT_TRUE(lines().empty());
+      EXPECT_EQ(result(), before);
+    }
+  }
+  // A large run within the bounds goes ahead.
+  setBox("NumWalksBox", "2000");
+  setBox("NumBox", "1000");
+  run("AbsWalk");
+  EXPECT_EQ(lines().size(), 2000u);
+}
+
+// A window without a result box: the handle shown is empty and setting no control's text
+// changes nothing.
+class SwitchyardElsewhere : public ModuleTest {};
+
+TEST_F(SwitchyardElsewhere, WithoutAResultBoxTheRunStillCompletes) {
+  const mxArray fig = window(R"({"properties": {}, "children": [
+      {"type": "axes", "properties": {}},
+      {"type": "uicontrol", "properties": {"Style": "edit", "Tag": "RedWalkBox", "String": "1"}},
+      {"type": "uicontrol", "properties": {"Style": "edit", "Tag": "BlackWalkBox", "String": "1"}},
+      {"type": "uicontrol", "properties": {"Style": "edit", "Tag": "NumBox", "String": "5"}},
+      {"type": "uicontrol", "properties": {"Style": "edit", "Tag": "TargetBox", "String": "1"}},
+      {"type": "uicontrol", "properties": {"Style": "edit", "Tag": "NumWalksBox", "String": "2"}}]})");
+  const mxArray walk = text("Walk");
+  EXPECT_EQ(errorOf([&] { mlfMeandrixsw(&walk); }), "no error");
+  EXPECT_EQ(objectsOfType(fig, "line").size(), 2u);
+  EXPECT_EQ(console().rfind("nh =", 0), 0u) << console();
 }
 
 }  // namespace
