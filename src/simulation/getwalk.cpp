@@ -26,17 +26,19 @@ mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
   const mxArray& count = mclReadInput(n, "n");
   const double last = count.isEmpty() ? 0 : count.scalar();
   if (last >= 2) {
-    // p is first read at the first step; it cannot change afterwards.
+    // Each step draws first and then compares with p, so p is first read after the first
+    // draw (a missing p is reported there); it cannot change afterwards.
+    double r = mclRandUniform();
     const double up = upThreshold(mclReadInput(p, "p"));
     double* walk = y.mutableDoubles();
     const auto steps = static_cast<std::size_t>(last);
     // The position is kept as a whole number: an integer add per step instead of a floating
     // one keeps the chain from step to step short.
     std::int64_t position = 0;
-    for (std::size_t k = 1; k < steps; ++k) {
-      const double r = mclRandUniform();
+    for (std::size_t k = 1;; r = mclRandUniform()) {
       position += stepFor(r < up);
       walk[k] = static_cast<double>(position);
+      if (++k == steps) break;
     }
   }
 

@@ -7,6 +7,7 @@
 
 #include "simulation/getgaiawalk.h"
 #include "simulation/getwalk.h"
+#include "simulation/walk_thresholds.h"
 
 namespace {
 
@@ -95,7 +96,13 @@ TEST_F(Walks, BadLengthsAndMissingInputs) {
   const mxArray huge = mxArray::Double(1e12);
   EXPECT_EQ(errorOf([&] { mlfGetwalk(&huge, &p); }).rfind("Out of memory", 0), 0u);
   const mxArray two = mxArray::Double(2);
+  // The first step draws before it compares with p: the missing p is found after one draw.
+  mclSeedRandom(5);
+  mclRandUniform();
+  const double second = mclRandUniform();
+  mclSeedRandom(5);
   EXPECT_EQ(errorOf([&] { mlfGetwalk(&two); }), "Input argument \"p\" is undefined.");
+  EXPECT_EQ(mclRandUniform(), second);
   EXPECT_EQ(errorOf([&] { mlfGetwalk(nullptr, &p); }), "Input argument \"n\" is undefined.");
 }
 
@@ -147,12 +154,66 @@ TEST_F(Walks, DispatcherChecksCountsAndStoresTheResult) {
             "Run-time Error: File: getwalk Line: 1 Column: 1 The function \"getwalk\" was "
             "called with more than the declared number of inputs (2).");
   const mxArray* gaiaArgs[] = {&n, &p, &p, &p, &p, &p, &p};
+  EXPECT_EQ(errorOf([&] { mlxGetgaiawalk(2, out, 7, gaiaArgs); }),
+            "Run-time Error: File: getgaiawalk Line: 1 Column: 1 The function \"getgaiawalk\" "
+            "was called with more than the declared number of outputs (1).");
   EXPECT_EQ(errorOf([&] { mlxGetgaiawalk(1, out, 7, gaiaArgs); }),
             "Run-time Error: File: getgaiawalk Line: 1 Column: 1 The function \"getgaiawalk\" "
             "was called with more than the declared number of inputs (6).");
   mlxGetwalk(0, out, 2, args);  // no result requested, yet the walk is handed over
   EXPECT_EQ(out[0].numel(), 3u);
   EXPECT_EQ(out[0].doubles()[2], 2);
+}
+
+// The loops compare each draw or position with one precomputed number; that must give the
+// answer of the platform's one-truth-value comparison for every kind of value, including NaN,
+// empty, infinite, multi-element, logical and text values.
+TEST(WalkThresholds, AgreeWithThePlatformsComparisons) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  mxArray flag = mxArray::LogicalMatrix(1, 2);
+  flag.mutableDoubles()[1] = 1;
+  const std::vector<mxArray> values = {
+      mxArray::Double(0.5),        mxArray::Double(0),           mxArray::Double(-0.0),
+      mxArray::Double(1),          mxArray::Double(-3),          mxArray::Double(2.5),
+      mxArray::Double(nan),        mxArray::Double(inf),         mxArray::Double(-inf),
+      mxArray::Empty(),            mxArray::Matrix(0, 3),        mxArray::Row({0.2, 0.7}),
+      mxArray::Row({3, -1, 2}),    mxArray::Column({0.9, nan}),  mxArray::Row({inf, 1}),
+      mxArray::Logical(true),      flag,                         mxArray::String("a"),
+      mxArray::Matrix(2, 2),
+  };
+  // Draws lie in (0, 1); positions are whole numbers.
+  const std::vector<double> draws = {1e-9, 0.1, 0.2, 0.5, 0.7, 0.9, 1 - 1e-9};
+  const std::vector<double> positions = {-5, -3, -1, 0, 1, 2, 3, 5, 96, 98};
+  for (const mxArray& value : values) {
+    for (double r : draws)
+      EXPECT_EQ(r < upThreshold(value), mclLtBool(mxArray::Double(r), value)) << r;
+    for (double y : positions) {
+      EXPECT_EQ(y > aboveThreshold(value), mclGtBool(mxArray::Double(y), value)) << y;
+      EXPECT_EQ(y < belowThreshold(value), mclLtBool(mxArray::Double(y), value)) << y;
+    }
+  }
+  // Values that cannot be compared fail as the comparison does.
+  for (const mxArray& odd : {mxArray::Cell(1, 1), mxArray::Struct()}) {
+    EXPECT_NE(errorOf([&] { upThreshold(odd); }), "no error");
+    EXPECT_NE(errorOf([&] { aboveThreshold(odd); }), "no error");
+  }
+}
+
+TEST(WalkModules, EachBuildsAndFreesItsConstants) {
+  struct Module {
+    void (*initialize)();
+    void (*terminate)();
+  };
+  for (const Module& module : {Module{InitializeModule_getwalk, TerminateModule_getwalk},
+                               Module{InitializeModule_getgaiawalk, TerminateModule_getgaiawalk}}) {
+    const mclConstantStats before = mclConstantRegistryStats();
+    module.initialize();
+    EXPECT_EQ(mclConstantRegistryStats().built - before.built, 6u);
+    module.terminate();
+    EXPECT_EQ(mclConstantRegistryStats().freed - before.freed, 6u);
+    EXPECT_EQ(mclConstantRegistryStats().live(), before.live());
+  }
 }
 
 }  // namespace
