@@ -106,6 +106,28 @@ TEST_F(CallbackString, BadStringsAreClearErrors) {
       EXPECT_STREQ(e.what(), row.expected);
     }
   }
+  // Nesting is bounded: 64 levels run, one more is refused (a string nested thousands deep,
+  // as a command line can hold, would otherwise overflow the stack).
+  const auto nested = [](int depth) {  // record(count(...count(1)...)), `depth` levels in all
+    std::string text = "record(";
+    for (int i = 2; i < depth; ++i) text += "count(";
+    return text + "1" + std::string(static_cast<std::size_t>(depth - 1), ')');
+  };
+  calls.clear();
+  mclEvalString(nested(64) + ";");
+  EXPECT_EQ(calls, std::vector<std::string>{"record(1)"});
+  for (int depth : {65, 40000}) {
+    try {
+      mclEvalString(nested(depth));
+      ADD_FAILURE() << depth << " levels ran";
+    } catch (const mclError& e) {
+      EXPECT_NE(std::string(e.what()).find("expressions nested more than 64 deep at column "),
+                std::string::npos)
+          << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 200u);  // a long string is quoted in part
+    }
+  }
+
   // A string that does not parse runs none of its statements.
   calls.clear();
   EXPECT_THROW(mclEvalString("record(1); record("), mclError);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/array/array.h"
@@ -56,11 +57,28 @@ class Parser {
   }
 
   [[noreturn]] void fail(const std::string& problem) const {
-    mclRaise("Cannot run callback \"" + text_ + "\": " + problem + " at column " +
+    // A long string is quoted by its beginning only; the column tells where the problem is.
+    constexpr std::size_t kLongestQuoted = 100;
+    const std::string quoted =
+        text_.size() > kLongestQuoted ? text_.substr(0, kLongestQuoted) + "..." : text_;
+    mclRaise("Cannot run callback \"" + quoted + "\": " + problem + " at column " +
              std::to_string(pos_ + 1) + ".");
   }
 
+  // Expressions nested deeper than this are refused: the parser and the evaluator recurse once
+  // per level, and a string from the command line could otherwise overflow the stack.
+  static constexpr int kDeepestNesting = 64;
+
   Expression expression() {
+    if (depth_ >= kDeepestNesting)
+      fail("expressions nested more than " + std::to_string(kDeepestNesting) + " deep");
+    ++depth_;
+    Expression e = term();
+    --depth_;
+    return e;
+  }
+
+  Expression term() {
     skipBlanks();
     const char c = peek();
     if (c == '\'') return text();
@@ -139,6 +157,7 @@ class Parser {
 
   const std::string& text_;
   std::size_t pos_ = 0;
+  int depth_ = 0;
 };
 
 // Runs a call, asking for `nargout` results, and returns its first result slot.
