@@ -266,3 +266,5 @@ void mlxMovegui_get_parent_fig(int nlhs, mxArray plhs[], int nrhs, const mxArray
   const mclInputSlots<1> in(nrhs, prhs);
   plhs[0] = Mmovegui_get_parent_fig(nlhs, in[0]);
 }
+
+mxArray mlfMovegui_get_parent_fig(const mxArray* h) { return Mmovegui_get_parent_fig(1, h); }

@@ -19,3 +19,4 @@ void mlfMovegui(std::initializer_list<const mxArray*> args = {});
 
 // get_parent_fig(h): the figure holding h, h itself for a figure, empty when there is none.
 void mlxMovegui_get_parent_fig(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
+mxArray mlfMovegui_get_parent_fig(const mxArray* h);

@@ -3,12 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "frame/program_tables.h"
+#include "platform/graphics/graphics.h"
 #include "platform/runtime/runtime.h"
+#include "simulation/getgaiawalk.h"
+#include "simulation/getwalk.h"
+#include "simulation/meandrixsw.h"
+#include "utilities/cla.h"
+#include "utilities/iskeyword.h"
+#include "utilities/isvarname.h"
+#include "utilities/movegui.h"
+#include "window/CopyBigImageNA.h"
+#include "window/Meandrix.h"
+#include "window/guidata.h"
+#include "window/guihandles.h"
+#include "window/openfig.h"
 
 namespace {
 
@@ -29,6 +44,83 @@ TEST(ProgramTables, TwelveFunctionsEachWithItsOwnEntry) {
   // The window's callbacks are found only through its own module's table.
   EXPECT_EQ(mclFindFunction("WalkRedBox_Callback"), nullptr);
   mclSetProgramFunctionTable(nullptr, 0);
+}
+
+// Every field of the three tables, against the program's list of its functions and modules.
+TEST(ProgramTables, EveryEntryAndPairAsListed) {
+  struct Entry {
+    const char* name;
+    mlxFunctionPtr function;
+    int nargin, nargout;
+    const mclLocalFunctionTable* local;
+    std::vector<const char*> subfunctions;  // the local table's names, in order
+  };
+  const std::vector<Entry> expected = {
+      {"Meandrix", mlxMeandrix, -1, -1, &_local_function_table_Meandrix, {}},
+      {"meandrixsw", mlxMeandrixsw, 1, 0, &_local_function_table_meandrixsw, {}},
+      {"CopyBigImageNA", mlxCopyBigImageNA, 1, 0, &_local_function_table_CopyBigImageNA, {}},
+      {"guidata", mlxGuidata, 2, 1, &_local_function_table_guidata, {"getParentFigure"}},
+      {"guihandles", mlxGuihandles, 1, 1, &_local_function_table_guihandles,
+       {"getParentFigure", "createHandles"}},
+      {"openfig", mlxOpenfig, 2, 1, &_local_function_table_openfig, {}},
+      {"cla", mlxCla, -1, 1, &_local_function_table_cla, {}},
+      {"getgaiawalk", mlxGetgaiawalk, 6, 1, &_local_function_table_getgaiawalk, {}},
+      {"getwalk", mlxGetwalk, 2, 1, &_local_function_table_getwalk, {}},
+      {"isvarname", mlxIsvarname, 1, 1, &_local_function_table_isvarname, {}},
+      {"movegui", mlxMovegui, -1, 0, &_local_function_table_movegui, {"get_parent_fig"}},
+      {"iskeyword", mlxIskeyword, 1, 1, &_local_function_table_iskeyword, {}},
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const mclFunctionTableEntry& entry = function_table[i];
+    const Entry& want = expected[i];
+    EXPECT_STREQ(entry.name, want.name);
+    EXPECT_EQ(entry.function, want.function) << want.name;
+    EXPECT_EQ(entry.nargin, want.nargin) << want.name;
+    EXPECT_EQ(entry.nargout, want.nargout) << want.name;
+    ASSERT_EQ(entry.local_table, want.local) << want.name;
+    if (entry.local_table == &_local_function_table_Meandrix) {
+      EXPECT_EQ(entry.local_table->count, 21);  // the callbacks, checked with their module
+      continue;
+    }
+    ASSERT_EQ(entry.local_table->count, static_cast<int>(want.subfunctions.size())) << want.name;
+    if (want.subfunctions.empty()) {
+      EXPECT_EQ(entry.local_table->entries, nullptr) << want.name;
+    }
+    for (std::size_t k = 0; k < want.subfunctions.size(); ++k) {
+      const mclFunctionTableEntry& sub = entry.local_table->entries[k];
+      EXPECT_STREQ(sub.name, want.subfunctions[k]);
+      EXPECT_EQ(sub.nargin, 1);
+      EXPECT_EQ(sub.nargout, 1);
+      EXPECT_EQ(sub.local_table, nullptr);
+    }
+  }
+
+  const mclInitTermEntry pairs[] = {
+      {libmmfileInitialize, libmmfileTerminate},
+      {libsglmInitialize, libsglmTerminate},
+      {InitializeModule_Meandrix, TerminateModule_Meandrix},
+      {InitializeModule_meandrixsw, TerminateModule_meandrixsw},
+      {InitializeModule_CopyBigImageNA, TerminateModule_CopyBigImageNA},
+      {InitializeModule_guidata, TerminateModule_guidata},
+      {InitializeModule_guihandles, TerminateModule_guihandles},
+      {InitializeModule_openfig, TerminateModule_openfig},
+      {InitializeModule_cla, TerminateModule_cla},
+      {InitializeModule_getgaiawalk, TerminateModule_getgaiawalk},
+      {InitializeModule_getwalk, TerminateModule_getwalk},
+      {InitializeModule_isvarname, TerminateModule_isvarname},
+      {InitializeModule_movegui, TerminateModule_movegui},
+      {InitializeModule_iskeyword, TerminateModule_iskeyword},
+  };
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    EXPECT_EQ(init_term_table[i].initialize, pairs[i].initialize) << "pair " << i + 1;
+    EXPECT_EQ(init_term_table[i].terminate, pairs[i].terminate) << "pair " << i + 1;
+  }
+
+  EXPECT_EQ(_main_info.version, 1);
+  EXPECT_EQ(_main_info.reserved_count_1, 0);
+  EXPECT_EQ(_main_info.reserved_table_1, nullptr);
+  EXPECT_EQ(_main_info.reserved_count_2, 0);
+  EXPECT_EQ(_main_info.reserved_table_2, nullptr);
 }
 
 TEST(ProgramTables, StartAndEndBuildAndFreeEveryConstantOnce) {

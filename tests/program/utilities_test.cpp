@@ -12,7 +12,7 @@ namespace module_test {
 namespace {
 
 TEST(UtilityModules, EachBuildsAndFreesItsConstants) {
-  expectConstantsBuiltAndFreed({"isvarname", "iskeyword", "movegui"});
+  expectConstantsBuiltAndFreed({"cla", "isvarname", "iskeyword", "movegui"});
 }
 
 class Utilities : public ModuleTest {};
@@ -44,6 +44,46 @@ TEST_F(Utilities, DispatcherEntriesRejectTooManyOutputsOrInputsOutputsFirst) {
             "Run-time Error: File: movegui/get_parent_fig Line: 166 Column: 1 The function "
             "\"movegui/get_parent_fig\" was called with more than the declared number of "
             "outputs (1).");
+}
+
+// --- cla -----------------------------------------------------------------------------------
+
+TEST_F(Utilities, ClaClearsTheCurrentAxesAndHandsItsArgumentsOn) {
+  const mxArray fig = window(R"({"properties": {}, "children": [
+      {"type": "axes", "properties": {"Tag": "plot", "XGrid": "on"}}]})");
+  const mxArray axes = number(objectsOfType(fig, "axes").front());
+  ASSERT_EQ(mlfGca().scalar(), axes.scalar());
+  mlfNPlot({row({1, 2, 3})});
+  mlfHold(text("on"));
+  mlfNPlot({row({3, 2, 1})});
+  ASSERT_EQ(objectsOfType(fig, "line").size(), 2u);
+
+  // No argument and no result, the form the "Clear" action uses: the lines go, nothing comes
+  // back, and the result that was not asked for is not warned about.
+  EXPECT_TRUE(mlfNCla(0).isUninitialized());
+  EXPECT_TRUE(objectsOfType(fig, "line").empty());
+  mlfVCla();
+  EXPECT_EQ(get(axes, "XGrid").text(), "on");  // nothing but the lines was cleared
+  EXPECT_EQ(console(), "");
+
+  // One result: the current axes, asked for after the clearing.
+  EXPECT_EQ(mlfCla().scalar(), axes.scalar());
+  EXPECT_EQ(callEntry(mlxCla, 1, {})[0].scalar(), axes.scalar());
+  EXPECT_TRUE(callEntry(mlxCla, 0, {})[0].isUninitialized());
+
+  // Further arguments reach the clearing after the axes, in the caller's order, and what the
+  // clearing says of them passes through unchanged.
+  const mxArray reset = text("reset"), bogus = text("bogus");
+  mlfVCla({&reset});
+  EXPECT_EQ(get(axes, "XGrid").text(), "off");
+  EXPECT_EQ(get(axes, "Tag").text(), "plot");
+  EXPECT_EQ(errorOf([&] { mlfVCla({&bogus}); }),
+            "clo: unknown option (only \"reset\" is accepted).");
+  EXPECT_EQ(errorOf([&] { callEntry(mlxCla, 0, {&reset, &bogus}); }),
+            "clo: expected an axes handle and an optional \"reset\".");
+
+  // Any number of arguments is let through to the body; two results are not.
+  EXPECT_EQ(errorOf([&] { callEntry(mlxCla, 2, {}); }), countMessage("cla", 1, "outputs", 1));
 }
 
 // --- isvarname, iskeyword ------------------------------------------------------------------
@@ -321,6 +361,7 @@ TEST_F(Movegui, GetParentFigureIsReachedByNameInsideItsModule) {
   EXPECT_EQ(mclFindFunction("get_parent_fig"), nullptr);
   mclBodyFrame frame(&_local_function_table_movegui);
   EXPECT_EQ(mlfFeval(1, text("get_parent_fig"), {&control})[0].scalar(), fig.scalar());
+  EXPECT_EQ(mlfMovegui_get_parent_fig(&control).scalar(), fig.scalar());
   const mxArray root = number(0);
   EXPECT_TRUE(mlfFeval(1, text("get_parent_fig"), {&root})[0].isEmpty());
 }
