@@ -1,18 +1,24 @@
 #include "platform/qt/main_loop.h"
 
-#include <cstdio>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <iostream>
-#include <new>
 
 #include "platform/array/array.h"
-#include "platform/graphics/graphics.h"
+#include "platform/qt/application.h"
+#include "platform/qt/event_guard.h"
+#include "platform/qt/front_end.h"
+#include "platform/qt/grab.h"
+#include "platform/qt/print.h"
 #include "platform/runtime/callback_string.h"
-#include "platform/runtime/options.h"
 
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
+constexpr int kLongestWaitForWindowsMs = 2000;
 
 std::uint64_t chooseSeed(const mclOptions& options) {
   if (options.seed) return *options.seed;
@@ -24,22 +30,52 @@ std::uint64_t chooseSeed(const mclOptions& options) {
   return mclFreshSeed();
 }
 
-// Runs one piece of work as an event of the loop: an error that escapes it is shown on the
-// console and ends that piece only. Returns false when an error escaped.
-template <typename Work>
-bool runGuarded(Work&& work) {
-  try {
-    work();
-    return true;
-  } catch (const mclError& e) {
-    mclConsole() << "Error: " << e.what() << '\n';
-  } catch (const std::bad_alloc&) {
-    mclConsole() << "Error: Out of memory.\n";
+// The window system maps new windows in its own time: the --exec strings should find the
+// windows on screen, as a user would. Bounded, in case the window system never answers.
+void waitUntilWindowsAreShown() {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < kLongestWaitForWindowsMs) {
+    bool allShown = true;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && widget->windowHandle() && !widget->windowHandle()->isExposed())
+        allShown = false;
+    if (allShown) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
-  return false;
 }
 
 }  // namespace
+
+int mclRunProgram(const mclOptions& options, mlxFunctionPtr mainFunction, const mclMainInfo* info) {
+  if (!qtui::ApplicationScope::canOpenWindows(options.headless)) {
+    std::cerr << "meandrix: there is no display to open the window on; "
+                 "set DISPLAY, or run with --headless.\n";
+    return 1;
+  }
+  const qtui::ApplicationScope application(options.headless);
+  mclSeedRandom(chooseSeed(options));
+  mclStartProgram(info);
+  bool ok = true;
+  {
+    qtui::FrontEnd frontEnd;  // its windows go before the model does
+    ok = qtui::guardedEvent([&] { mclFeval(mainFunction, 0, {}); });
+    qtui::FrontEnd::flush();
+    if (!options.headless) waitUntilWindowsAreShown();
+    if (ok) {
+      for (const std::string& text : options.execs)
+        ok = qtui::guardedEvent([&] { mclEvalString(text); }) && ok;
+    }
+    if (!options.grabFile.empty())
+      ok = qtui::guardedEvent([&] { qtui::grabCurrentFigure(frontEnd, options.grabFile); }) && ok;
+    if (!options.printFile.empty()) ok = mclPrintFigureToFile(options.printFile) && ok;
+    mclConsole().flush();
+    if (!options.headless && qtui::FrontEnd::anyFigureVisible()) QApplication::exec();
+  }
+  mclConsole().flush();
+  mclEndProgram(info);
+  return ok ? 0 : 1;
+}
 
 int mclMainhg(int argc, const char** argv, mlxFunctionPtr mainFunction, int /*flags*/,
               const mclMainInfo* info) {
@@ -49,24 +85,13 @@ int mclMainhg(int argc, const char** argv, mlxFunctionPtr mainFunction, int /*fl
     std::cerr << program << ": " << parsed.error << '\n' << mclUsage(program) << '\n';
     return 2;
   }
-  const mclOptions& options = parsed.options;
-  if (options.help) {
+  if (parsed.options.help) {
     std::cout << mclHelpText(program);
     return 0;
   }
-  if (options.version) {
+  if (parsed.options.version) {
     std::cout << "meandrix " << kVersion << '\n';
     return 0;
   }
-
-  mclSeedRandom(chooseSeed(options));
-  mclStartProgram(info);
-  bool ok = runGuarded([&] { mclFeval(mainFunction, 0, {}); });
-  if (ok) {
-    for (const std::string& text : options.execs)
-      ok = runGuarded([&] { mclEvalString(text); }) && ok;
-  }
-  mclConsole().flush();
-  mclEndProgram(info);
-  return ok ? 0 : 1;
+  return mclRunProgram(parsed.options, mainFunction, info);
 }

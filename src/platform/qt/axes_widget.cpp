@@ -1,0 +1,55 @@
+#include "platform/qt/axes_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <thread>
+
+#include "platform/graphics/axes.h"
+#include "platform/graphics/registry.h"
+#include "platform/qt/axes_painter.h"
+#include "platform/qt/event_guard.h"
+
+namespace qtui {
+namespace {
+
+// Two threads pay off for large plots (see line_raster.h); more would fight the main loop.
+int renderThreads() { if (getenv("MXT")) return atoi(getenv("MXT")); return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u)); }
+
+}  // namespace
+
+AxesWidget::AxesWidget(double axesHandle, QWidget* figureWindow)
+    : QWidget(figureWindow), handle_(axesHandle) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void AxesWidget::modelChanged() { update(); }
+
+const QImage& AxesWidget::picture() {
+  refresh();
+  return cache_;
+}
+
+void AxesWidget::refresh() {
+  auto* object = graphics::findObject(handle_);
+  if (!object || object->type() != graphics::ObjectType::Axes) {
+    cache_ = QImage();
+    return;
+  }
+  const auto& axes = static_cast<const graphics::Axes&>(*object);
+  if (cache_.size() == size() && cachedRevision_ == axes.revision()) return;
+  cache_ = QImage();  // free the old picture before painting the new one
+  cache_ = paintAxes(axes, size(), renderThreads());
+  cachedRevision_ = axes.revision();
+}
+
+void AxesWidget::paintEvent(QPaintEvent* event) {
+  guardedEvent([&] {
+    refresh();
+    if (cache_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), cache_, event->rect());
+  });
+}
+
+}  // namespace qtui

@@ -1,0 +1,37 @@
+// The on-screen view of one axes: a transparent widget over the whole client area of its
+// figure (tick labels may reach anywhere around the box), lowest of the figure's children and
+// transparent to the mouse.
+//
+// It keeps the last picture of the axes (axes_painter.h) with the axes' revision and the size
+// it was painted for, and paints again only when either has changed; every other repaint
+// (a button hovered, the window exposed) just copies the cached pixels.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+namespace qtui {
+
+class AxesWidget : public QWidget {
+ public:
+  AxesWidget(double axesHandle, QWidget* figureWindow);
+
+  double handle() const { return handle_; }
+  // The model changed something drawn: repaint on the loop's schedule.
+  void modelChanged();
+  // The picture as it is now, brought up to date first (for --grab and tests).
+  const QImage& picture();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void refresh();
+
+  const double handle_;
+  QImage cache_;
+  std::uint64_t cachedRevision_ = 0;
+};
+
+}  // namespace qtui

@@ -1,0 +1,24 @@
+// What the user does in a window, handed to the model: callbacks of controls, edits and
+// requests to close a window. Each runs as one guarded event of the loop (event_guard.h).
+#pragma once
+
+#include <QString>
+
+#include "platform/graphics/property.h"
+
+namespace qtui {
+
+// Runs the callback string in `property` of the object with `handle` while gcbo and gcbf
+// answer that object and its figure. Nothing happens when the object is gone or the string
+// is empty. Returns false when an error escaped (it has been shown).
+bool runObjectCallback(double handle, graphics::PropId property = graphics::PropId::Callback);
+
+// An edit box was committed: stores `text` as the control's String, without echoing it back
+// to the box, then runs the control's callback.
+void commitEditText(double handle, const QString& text);
+
+// The user closes a figure's window: its CloseRequestFcn runs when it has one, otherwise the
+// figure is deleted (and its window goes with it).
+void requestFigureClose(double handle);
+
+}  // namespace qtui

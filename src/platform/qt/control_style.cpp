@@ -1,0 +1,41 @@
+#include "platform/qt/control_style.h"
+
+#include "platform/graphics/uicontrol.h"
+#include "platform/qt/model_text.h"
+
+namespace qtui {
+
+using graphics::PropId;
+
+QFont controlFont(const graphics::UiControl& control, const QWidget& widget) {
+  QFont font = widget.font();
+  font.setPixelSize(pixelsForPoints(control.number(PropId::FontSize)));
+  const std::string weight = control.text(PropId::FontWeight);
+  font.setWeight(weight == "bold"    ? QFont::Bold
+                 : weight == "demi"  ? QFont::DemiBold
+                 : weight == "light" ? QFont::Light
+                                     : QFont::Normal);
+  return font;
+}
+
+void applyControlStyle(QWidget& widget, const graphics::UiControl& control,
+                       QPalette::ColorRole background, QPalette::ColorRole foreground) {
+  const QFont font = controlFont(control, widget);
+  if (font != widget.font()) widget.setFont(font);
+  QPalette palette = widget.palette();
+  palette.setColor(background, colorOf(control.color(PropId::BackgroundColor)));
+  palette.setColor(foreground, colorOf(control.color(PropId::ForegroundColor)));
+  widget.setPalette(palette);
+  widget.setEnabled(control.text(PropId::Enable) != "off");
+  widget.setToolTip(textOf(control.stored(PropId::TooltipString)));
+}
+
+Qt::Alignment controlAlignment(const graphics::UiControl& control) {
+  const std::string align = control.text(PropId::HorizontalAlignment);
+  const Qt::Alignment horizontal = align == "left"    ? Qt::AlignLeft
+                                   : align == "right" ? Qt::AlignRight
+                                                      : Qt::AlignHCenter;
+  return horizontal | Qt::AlignVCenter;
+}
+
+}  // namespace qtui

@@ -1,0 +1,103 @@
+#include "platform/qt/control_widgets.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/graphics/observer.h"
+#include "platform/graphics/registry.h"
+#include "platform/graphics/uicontrol.h"
+#include "platform/qt/callbacks.h"
+#include "platform/qt/control_style.h"
+#include "platform/qt/edit_box.h"
+#include "platform/qt/event_guard.h"
+#include "platform/qt/model_text.h"
+#include "platform/qt/text_label.h"
+
+namespace qtui {
+namespace {
+
+using graphics::PropId;
+
+class PushButton : public QPushButton, public ControlWidget {
+ public:
+  PushButton(double handle, QWidget* parent) : QPushButton(parent) {
+    connect(this, &QPushButton::clicked, this, [handle] { runObjectCallback(handle); });
+  }
+  QWidget* widget() override { return this; }
+  void show(const graphics::UiControl& control) override {
+    setText(textOf(control.stored(PropId::String)));
+    applyControlStyle(*this, control, QPalette::Button, QPalette::ButtonText);
+  }
+};
+
+// Check boxes, radio buttons and toggle buttons: checked when Value equals Max.
+template <typename Button>
+class ToggleControl : public Button, public ControlWidget {
+ public:
+  ToggleControl(double handle, QWidget* parent) : Button(parent) {
+    Button::setCheckable(true);
+    // A radio button alone in a window must still be able to clear itself.
+    Button::setAutoExclusive(false);
+    QObject::connect(this, &Button::clicked, this, [handle](bool checked) {
+      const bool stored = guardedEvent([&] {
+        auto* control = graphics::findObject(handle);
+        if (!control) return;
+        graphics::NotificationMute mute;
+        control->set("Value", mxArray::Double(control->number(checked ? PropId::Max : PropId::Min)));
+      });
+      if (stored) runObjectCallback(handle);
+    });
+  }
+  QWidget* widget() override { return this; }
+  void show(const graphics::UiControl& control) override {
+    Button::setText(textOf(control.stored(PropId::String)));
+    const mxArray& value = control.stored(PropId::Value);
+    Button::setChecked(value.isScalar() && value.scalar() == control.number(PropId::Max));
+    applyControlStyle(*this, control, QPalette::Window, QPalette::WindowText);
+  }
+};
+
+// A frame groups the controls drawn over it: a thin border around its background colour.
+class GroupFrame : public QFrame, public ControlWidget {
+ public:
+  explicit GroupFrame(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+  }
+  QWidget* widget() override { return this; }
+  void show(const graphics::UiControl& control) override {
+    applyControlStyle(*this, control, QPalette::Window, QPalette::WindowText);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(170, 176, 186));  // the border
+    setPalette(palette);
+  }
+};
+
+}  // namespace
+
+ControlWidget* createControlWidget(const graphics::UiControl& control, QWidget* parent) {
+  const double handle = control.handle();
+  const std::string style = control.style();
+  ControlWidget* made = nullptr;
+  if (style == "edit")
+    made = new EditBox(handle, parent);
+  else if (style == "pushbutton")
+    made = new PushButton(handle, parent);
+  else if (style == "togglebutton")
+    made = new ToggleControl<QPushButton>(handle, parent);
+  else if (style == "checkbox")
+    made = new ToggleControl<QCheckBox>(handle, parent);
+  else if (style == "radiobutton")
+    made = new ToggleControl<QRadioButton>(handle, parent);
+  else if (style == "frame")
+    made = new GroupFrame(parent);
+  else
+    made = new TextLabel(parent);
+  made->widget()->setObjectName(QString::fromStdString(control.text(PropId::Tag)));
+  made->show(control);
+  return made;
+}
+
+}  // namespace qtui

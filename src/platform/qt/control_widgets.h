@@ -1,0 +1,32 @@
+// The widgets that show ui controls, one class per kind, each kept in step with its control by
+// show(). What the user does goes to callbacks.h:
+//   edit          a line edit; Enter, or leaving a changed box, stores String and runs Callback
+//   pushbutton    runs Callback on click
+//   togglebutton, checkbox, radiobutton
+//                 a checkable button; a click stores Value (Max when checked, else Min) and
+//                 runs Callback
+//   text          a label that wraps its text and shrinks its font until all of it shows
+//   frame         a group frame, kept behind the controls (see FigureWindow)
+// The other styles (slider, listbox, popupmenu) are shown as text for now.
+#pragma once
+
+#include <QWidget>
+
+namespace graphics {
+class UiControl;
+}
+
+namespace qtui {
+
+class ControlWidget {
+ public:
+  virtual ~ControlWidget() = default;
+  virtual QWidget* widget() = 0;
+  // Shows every property of the control except its position (the figure window places it).
+  virtual void show(const graphics::UiControl& control) = 0;
+};
+
+// A new widget for the control's Style, a child of `parent`, already showing the control.
+ControlWidget* createControlWidget(const graphics::UiControl& control, QWidget* parent);
+
+}  // namespace qtui

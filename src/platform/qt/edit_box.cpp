@@ -1,0 +1,46 @@
+#include "platform/qt/edit_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "platform/graphics/uicontrol.h"
+#include "platform/qt/callbacks.h"
+#include "platform/qt/control_style.h"
+#include "platform/qt/model_text.h"
+
+namespace qtui {
+
+EditBox::EditBox(double handle, QWidget* parent) : QLineEdit(parent), handle_(handle) {}
+
+void EditBox::show(const graphics::UiControl& control) {
+  modelText_ = textOf(control.stored(graphics::PropId::String));
+  if (text() != modelText_) setText(modelText_);
+  setAlignment(controlAlignment(control));
+  applyControlStyle(*this, control, QPalette::Base, QPalette::Text);
+  setReadOnly(control.text(graphics::PropId::Enable) == "inactive");
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    if (!isReadOnly()) commit();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void EditBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // The box's own context menu, or another application taking over, is not leaving the box:
+  // the user comes back to it with the text as it was.
+  if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+    return;
+  if (!isReadOnly() && text() != modelText_) commit();
+}
+
+void EditBox::commit() {
+  modelText_ = text();
+  commitEditText(handle_, modelText_);
+}
+
+}  // namespace qtui

@@ -1,0 +1,29 @@
+// An edit control: a one-line box whose text reaches the model when the user commits it,
+// with Enter (always) or by going to another part of the window after changing it.
+#pragma once
+
+#include <QLineEdit>
+
+#include "platform/qt/control_widgets.h"
+
+namespace qtui {
+
+class EditBox : public QLineEdit, public ControlWidget {
+ public:
+  EditBox(double handle, QWidget* parent);
+
+  QWidget* widget() override { return this; }
+  void show(const graphics::UiControl& control) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void commit();
+
+  const double handle_;
+  QString modelText_;  // the String the model holds, as far as this box knows
+};
+
+}  // namespace qtui

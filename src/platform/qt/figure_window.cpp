@@ -1,0 +1,219 @@
+#include "platform/qt/figure_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/graphics/figure.h"
+#include "platform/graphics/registry.h"
+#include "platform/graphics/root.h"
+#include "platform/graphics/uicontrol.h"
+#include "platform/qt/axes_widget.h"
+#include "platform/qt/callbacks.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/event_guard.h"
+#include "platform/qt/geometry.h"
+#include "platform/qt/model_text.h"
+
+namespace qtui {
+namespace {
+
+using graphics::ObjectType;
+using graphics::PropId;
+
+graphics::Figure* figureOf(double handle) {
+  auto* object = graphics::findObject(handle);
+  return object && object->type() == ObjectType::Figure ? static_cast<graphics::Figure*>(object)
+                                                        : nullptr;
+}
+
+const graphics::UiControl* controlOf(double handle) {
+  const auto* object = graphics::findObject(handle);
+  return object && object->type() == ObjectType::UiControl
+             ? static_cast<const graphics::UiControl*>(object)
+             : nullptr;
+}
+
+QString titleOf(const graphics::Figure& figure) {
+  const QString name = textOf(figure.stored(PropId::Name));
+  if (!figure.isOn(PropId::NumberTitle)) return name;
+  const QString number = QStringLiteral("Figure %1").arg(figure.number());
+  return name.isEmpty() ? number : number + QStringLiteral(": ") + name;
+}
+
+}  // namespace
+
+QRect screenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+}
+
+FigureWindow::FigureWindow(const graphics::Figure& figure)
+    : QWidget(nullptr), handle_(figure.handle()) {
+  setAttribute(Qt::WA_DeleteOnClose, false);  // the model decides when the window goes
+  setObjectName(QString::fromStdString(figure.text(PropId::Tag)));
+  setAutoFillBackground(true);
+  // The window itself holds the focus until the user picks a control: no edit box shows a
+  // caret (or gets a focus-out commit) just because it came first.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
+  // Oldest first, so that later controls lie on top as they were made.
+  const auto children = figure.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) childAdded(**it);
+  showFigure(figure);
+}
+
+void FigureWindow::showFigure(const graphics::Figure& figure) {
+  setWindowTitle(titleOf(figure));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, colorOf(figure.color(PropId::Color)));
+  setPalette(palette);
+
+  const QRect wanted = toScreenRect(figure.pixelPosition(), screenArea());
+  if (figure.isOn(PropId::Resize)) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    setFixedSize(wanted.size());
+  }
+  if (geometry() != wanted) setGeometry(wanted);
+  layoutChildren();
+  setVisible(figure.isOn(PropId::Visible));
+}
+
+void FigureWindow::childAdded(const graphics::GraphicsObject& child) {
+  const double handle = child.handle();
+  if (axes_.count(handle) || controls_.count(handle)) return;
+  if (child.type() == ObjectType::Axes) {
+    auto* widget = new AxesWidget(handle, this);
+    axes_[handle] = widget;
+    place(child, *widget);
+    widget->show();
+  } else if (child.type() == ObjectType::UiControl) {
+    addControl(child);
+  }
+  restack();
+}
+
+void FigureWindow::addControl(const graphics::GraphicsObject& object) {
+  const auto& control = static_cast<const graphics::UiControl&>(object);
+  ControlWidget* made = createControlWidget(control, this);
+  controls_[control.handle()] = made;
+  place(control, *made->widget());
+  made->widget()->setVisible(control.isOn(PropId::Visible));
+}
+
+void FigureWindow::childRemoved(double handle) {
+  QWidget* widget = nullptr;
+  if (auto it = axes_.find(handle); it != axes_.end()) {
+    widget = it->second;
+    axes_.erase(it);
+  } else if (auto found = controls_.find(handle); found != controls_.end()) {
+    widget = found->second->widget();
+    controls_.erase(found);
+  }
+  if (!widget) return;
+  // A control may be removed by its own callback, still running: delete it afterwards.
+  widget->hide();
+  widget->deleteLater();
+}
+
+void FigureWindow::childChanged(const graphics::GraphicsObject& child, std::string_view property) {
+  if (child.type() == ObjectType::Axes) return axesChanged(child.handle());
+  const auto it = controls_.find(child.handle());
+  if (it == controls_.end()) return;
+  if (property == "Style") {
+    childRemoved(child.handle());
+    addControl(child);
+    restack();
+    return;
+  }
+  const auto& control = static_cast<const graphics::UiControl&>(child);
+  QWidget* widget = it->second->widget();
+  it->second->show(control);
+  place(control, *widget);
+  widget->setVisible(control.isOn(PropId::Visible));
+}
+
+void FigureWindow::axesChanged(double axesHandle) {
+  if (AxesWidget* widget = axesWidget(axesHandle)) widget->modelChanged();
+}
+
+AxesWidget* FigureWindow::axesWidget(double axesHandle) const {
+  const auto it = axes_.find(axesHandle);
+  return it == axes_.end() ? nullptr : it->second;
+}
+
+void FigureWindow::layoutChildren() {
+  for (const auto& [handle, widget] : axes_)
+    if (const auto* object = graphics::findObject(handle)) place(*object, *widget);
+  for (const auto& [handle, control] : controls_)
+    if (const auto* object = controlOf(handle)) place(*object, *control->widget());
+}
+
+void FigureWindow::place(const graphics::GraphicsObject& child, QWidget& widget) {
+  // Axes paint over the whole client area: their labels lie outside the plot box.
+  if (child.type() == ObjectType::Axes) {
+    widget.setGeometry(rect());
+    return;
+  }
+  const auto& control = static_cast<const graphics::UiControl&>(child);
+  widget.setGeometry(toQtRect(control.pixelPosition(), height()));
+}
+
+void FigureWindow::restack() {
+  for (const auto& [handle, control] : controls_)
+    if (const auto* object = controlOf(handle); object && object->style() == "frame")
+      control->widget()->lower();
+  for (const auto& [handle, widget] : axes_) widget->lower();
+}
+
+void FigureWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  requestFigureClose(handle_);
+}
+
+void FigureWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  guardedEvent([&] {
+    writeGeometryToModel();
+    reportFrameMargins();
+  });
+}
+
+void FigureWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  guardedEvent([&] {
+    writeGeometryToModel();
+    layoutChildren();
+  });
+}
+
+void FigureWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  guardedEvent([&] { reportFrameMargins(); });
+}
+
+// The user (or the window system) moved or resized the window: the model follows quietly.
+void FigureWindow::writeGeometryToModel() {
+  graphics::Figure* figure = figureOf(handle_);
+  if (!figure || !isVisible()) return;
+  const QRect screen = screenArea();
+  if (toScreenRect(figure->pixelPosition(), screen) == geometry()) return;
+  figure->setPixelPositionFromWindow(fromScreenRect(geometry(), screen));
+}
+
+void FigureWindow::reportFrameMargins() {
+  if (!isVisible() || !windowHandle()) return;
+  const QMargins m = windowHandle()->frameMargins();
+  const graphics::FrameMargins margins{double(m.left()), double(m.right()), double(m.bottom()),
+                                       double(m.top())};
+  graphics::Root& root = graphics::root();
+  const graphics::FrameMargins& known = root.frameMargins();
+  if (known.left != margins.left || known.right != margins.right ||
+      known.bottom != margins.bottom || known.top != margins.top)
+    root.setFrameMargins(margins);
+}
+
+}  // namespace qtui

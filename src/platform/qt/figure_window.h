@@ -1,0 +1,66 @@
+// The window of one figure: a top-level widget whose client area is the figure's Position,
+// with one child widget per axes (AxesWidget) and per ui control (ControlWidget), each
+// placed where the model says. It holds handles, never pointers into the model, and looks
+// the figure up whenever it needs it.
+//
+// Stacking: axes lowest, then frames, then every other control, so that frames group the
+// controls drawn over them.
+//
+// The user moving or resizing the window is written back to the model (without echo);
+// closing it asks the model to close the figure (callbacks.h), which then removes the window.
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <string_view>
+
+namespace graphics {
+class Figure;
+class GraphicsObject;
+}  // namespace graphics
+
+namespace qtui {
+
+class AxesWidget;
+class ControlWidget;
+
+class FigureWindow : public QWidget {
+ public:
+  explicit FigureWindow(const graphics::Figure& figure);
+
+  double handle() const { return handle_; }
+
+  // --- From the model -----------------------------------------------------------------
+  // Title, colour, resizability, geometry and visibility from the figure's properties.
+  void showFigure(const graphics::Figure& figure);
+  void childAdded(const graphics::GraphicsObject& child);
+  void childRemoved(double handle);
+  void childChanged(const graphics::GraphicsObject& child, std::string_view property);
+  void axesChanged(double axesHandle);
+  // Every child where the model puts it in the current client area.
+  void layoutChildren();
+
+  AxesWidget* axesWidget(double axesHandle) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void addControl(const graphics::GraphicsObject& control);
+  void place(const graphics::GraphicsObject& child, QWidget& widget);
+  void restack();
+  void writeGeometryToModel();
+  void reportFrameMargins();
+
+  const double handle_;
+  std::map<double, AxesWidget*> axes_;
+  std::map<double, ControlWidget*> controls_;
+};
+
+// The part of the virtual desktop the model calls the screen.
+QRect screenArea();
+
+}  // namespace qtui

@@ -1,0 +1,127 @@
+#include "platform/qt/front_end.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/graphics/axes.h"
+#include "platform/graphics/figure.h"
+#include "platform/graphics/frontend.h"
+#include "platform/graphics/line.h"
+#include "platform/graphics/registry.h"
+#include "platform/graphics/root.h"
+#include "platform/qt/event_guard.h"
+#include "platform/qt/figure_window.h"
+
+namespace qtui {
+
+using graphics::ObjectType;
+
+FrontEnd::FrontEnd() : previousObserver_(graphics::setGraphicsObserver(this)) {
+  const QRect screen = screenArea();
+  graphics::root().setScreenSize({double(screen.width()), double(screen.height())});
+  graphics::setDrawnowHook([] { flush(); });
+  for (graphics::GraphicsObject* child : graphics::root().children())
+    if (child->type() == ObjectType::Figure) figureCreated(static_cast<graphics::Figure&>(*child));
+}
+
+FrontEnd::~FrontEnd() {
+  graphics::setGraphicsObserver(previousObserver_);
+  graphics::setDrawnowHook(nullptr);
+  for (auto& [handle, window] : windows_) delete window;
+  for (const QPointer<FigureWindow>& window : retired_) delete window.data();
+}
+
+FigureWindow* FrontEnd::windowOf(double figureHandle) const {
+  const auto it = windows_.find(figureHandle);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+FigureWindow* FrontEnd::windowFor(graphics::GraphicsObject& object) const {
+  const graphics::Figure* figure = object.figure();
+  return figure ? windowOf(figure->handle()) : nullptr;
+}
+
+bool FrontEnd::anyFigureVisible() {
+  const auto figures = graphics::root().children();
+  return std::any_of(figures.begin(), figures.end(), [](const graphics::GraphicsObject* f) {
+    return f->type() == ObjectType::Figure && f->isOn(graphics::PropId::Visible);
+  });
+}
+
+void FrontEnd::flush() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void FrontEnd::figureCreated(graphics::Figure& figure) {
+  if (windows_.count(figure.handle())) return;
+  windows_[figure.handle()] = new FigureWindow(figure);
+}
+
+void FrontEnd::figureDeleted(double handle) {
+  const auto it = windows_.find(handle);
+  if (it != windows_.end()) {
+    // The close may come from a callback of a control in this very window.
+    it->second->hide();
+    it->second->deleteLater();
+    retired_.emplace_back(it->second);
+    windows_.erase(it);
+  }
+  std::erase_if(retired_, [](const QPointer<FigureWindow>& w) { return w.isNull(); });
+  scheduleQuitCheck();
+}
+
+void FrontEnd::childAdded(graphics::GraphicsObject& parent, graphics::GraphicsObject& child) {
+  FigureWindow* window = windowFor(parent);
+  if (!window) return;
+  if (parent.type() == ObjectType::Figure)
+    window->childAdded(child);
+  else if (parent.type() == ObjectType::Axes)
+    window->axesChanged(parent.handle());
+}
+
+void FrontEnd::childRemoved(graphics::GraphicsObject& parent, graphics::GraphicsObject& child) {
+  FigureWindow* window = windowFor(parent);
+  if (!window) return;
+  if (parent.type() == ObjectType::Figure)
+    window->childRemoved(child.handle());
+  else if (parent.type() == ObjectType::Axes)
+    window->axesChanged(parent.handle());
+}
+
+void FrontEnd::propertyChanged(graphics::GraphicsObject& object, std::string_view name) {
+  FigureWindow* window = windowFor(object);
+  if (!window) return;  // the root, or an object not shown
+  switch (object.type()) {
+    case ObjectType::Figure:
+      window->showFigure(static_cast<graphics::Figure&>(object));
+      if (name == "Visible") scheduleQuitCheck();
+      break;
+    case ObjectType::Line:
+      if (const graphics::Axes* axes = static_cast<graphics::Line&>(object).axes())
+        window->axesChanged(axes->handle());
+      break;
+    default: window->childChanged(object, name);
+  }
+}
+
+void FrontEnd::linesChanged(graphics::Axes& axes) {
+  if (FigureWindow* window = windowFor(axes)) window->axesChanged(axes.handle());
+}
+
+void FrontEnd::raiseRequested(graphics::Figure& figure) {
+  FigureWindow* window = windowOf(figure.handle());
+  if (!window || !figure.isOn(graphics::PropId::Visible)) return;
+  window->show();
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;  // nothing to raise
+  window->raise();
+  window->activateWindow();
+}
+
+void FrontEnd::scheduleQuitCheck() {
+  QTimer::singleShot(0, &timerContext_, [] {
+    guardedEvent([] {
+      if (!anyFigureVisible()) QCoreApplication::exit(0);
+    });
+  });
+}
+
+}  // namespace qtui

@@ -1,0 +1,264 @@
+#include "platform/qt/line_raster.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace qtui {
+namespace {
+
+// Below this many points one thread is faster than starting a second one and compositing.
+constexpr std::size_t kPointsWorthASecondThread = 200'000;
+
+// On/off masks read from bit 0 upwards, one bit per pixel drawn.
+struct DashMask {
+  std::uint32_t bits;
+  int period;
+};
+
+DashMask maskFor(DashStyle dash) {
+  switch (dash) {
+    case DashStyle::Dashed: return {0b0000111111, 10};       // 6 on, 4 off
+    case DashStyle::Dotted: return {0b001, 3};               // 1 on, 2 off
+    case DashStyle::DashDot: return {0b0001000111111, 13};   // 6 on, 3 off, 1 on, 3 off
+    case DashStyle::Solid: break;
+  }
+  return {1, 1};
+}
+
+// Draws connected segments, each joint pixel once, so that dash patterns run on smoothly.
+class Pen {
+ public:
+  Pen(const PixelBuffer& target, const PixelBox& box, std::uint32_t color, DashStyle dash)
+      : target_(target), box_(box), color_(color), mask_(maskFor(dash)),
+        solid_(dash == DashStyle::Solid) {}
+
+  // The next vertex does not connect to the previous one.
+  void lift() { down_ = false; }
+
+  // The next vertex, a pixel inside the box.
+  void toPixel(int x, int y) {
+    if (down_) {
+      if (lastInside_)
+        segment(lastPixelX_, lastPixelY_, x, y);
+      else
+        clippedSegment(lastX_, lastY_, x, y);
+    }
+    down_ = true;
+    lastInside_ = true;
+    lastPixelX_ = x;
+    lastPixelY_ = y;
+    lastX_ = x;
+    lastY_ = y;
+  }
+
+  // The next vertex, anywhere (finite).
+  void toPoint(double x, double y) {
+    if (down_) clippedSegment(lastX_, lastY_, x, y);
+    down_ = true;
+    lastInside_ = false;
+    lastX_ = x;
+    lastY_ = y;
+  }
+
+ private:
+  void plot(int x, int y) {
+    if (solid_) {
+      target_.at(x, y) = color_;
+      return;
+    }
+    if ((mask_.bits >> phase_) & 1u) target_.at(x, y) = color_;
+    if (++phase_ == mask_.period) phase_ = 0;
+  }
+
+  // Bresenham between two pixels inside the box, both ends included; the start is skipped
+  // when it is the pixel the previous segment ended on.
+  void segment(int x0, int y0, int x1, int y1) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    if (x0 != drawnX_ || y0 != drawnY_) plot(x0, y0);
+    while (x0 != x1 || y0 != y1) {
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
+      plot(x0, y0);
+    }
+    drawnX_ = x1;
+    drawnY_ = y1;
+  }
+
+  // Liang-Barsky against the box's pixel centres, then the visible part as pixels.
+  void clippedSegment(double x0, double y0, double x1, double y1) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const auto clip = [&](double p, double q) {
+      if (p == 0) return q >= 0;
+      const double r = q / p;
+      if (p < 0) {
+        if (r > t1) return false;
+        if (r > t0) t0 = r;
+      } else {
+        if (r < t0) return false;
+        if (r < t1) t1 = r;
+      }
+      return true;
+    };
+    if (!clip(-dx, x0 - box_.left) || !clip(dx, box_.right - x0) || !clip(-dy, y0 - box_.top) ||
+        !clip(dy, box_.bottom - y0))
+      return;
+    segment(pixelX(x0 + t0 * dx), pixelY(y0 + t0 * dy), pixelX(x0 + t1 * dx),
+            pixelY(y0 + t1 * dy));
+  }
+
+  int pixelX(double x) const { return clampRound(x, box_.left, box_.right); }
+  int pixelY(double y) const { return clampRound(y, box_.top, box_.bottom); }
+  static int clampRound(double v, int lo, int hi) {
+    const double r = std::floor(v + 0.5);
+    return r < lo ? lo : r > hi ? hi : static_cast<int>(r);
+  }
+
+  const PixelBuffer& target_;
+  const PixelBox& box_;
+  const std::uint32_t color_;
+  const DashMask mask_;
+  const bool solid_;
+  int phase_ = 0;
+  bool down_ = false;
+  bool lastInside_ = false;
+  int lastPixelX_ = 0, lastPixelY_ = 0;
+  double lastX_ = 0, lastY_ = 0;
+  int drawnX_ = INT_MIN, drawnY_ = INT_MIN;
+};
+
+// Collects consecutive pixels of one column and hands the pen only the first, the lowest,
+// the highest and the last of them, in their order along the line. The segments between
+// them cover the same span of the column as all the original segments did.
+class ColumnReducer {
+ public:
+  explicit ColumnReducer(Pen& pen) : pen_(pen) {}
+
+  void add(int x, int y) {
+    if (active_ && x == x_) {
+      const Vertex v{y, ++order_};
+      if (y < low_.y) low_ = v;
+      if (y > high_.y) high_ = v;
+      last_ = v;
+      return;
+    }
+    flush();
+    active_ = true;
+    x_ = x;
+    first_ = low_ = high_ = last_ = Vertex{y, order_ = 0};
+  }
+
+  void flush() {
+    if (!active_) return;
+    active_ = false;
+    pen_.toPixel(x_, first_.y);
+    const Vertex& a = low_.order < high_.order ? low_ : high_;
+    const Vertex& b = low_.order < high_.order ? high_ : low_;
+    for (const Vertex* v : {&a, &b})
+      if (v->order != first_.order && v->order != last_.order) pen_.toPixel(x_, v->y);
+    if (last_.order != first_.order) pen_.toPixel(x_, last_.y);
+  }
+
+ private:
+  struct Vertex {
+    int y;
+    std::size_t order;
+  };
+
+  Pen& pen_;
+  bool active_ = false;
+  int x_ = 0;
+  std::size_t order_ = 0;
+  Vertex first_{}, low_{}, high_{}, last_{};
+};
+
+template <typename Y>
+void drawPoints(Pen& pen, const PixelBox& box, const PixelMap& map, const double* xs, const Y* ys,
+                std::size_t count, bool decimate) {
+  ColumnReducer reducer(pen);
+  // A point is inside when it rounds to a pixel of the box.
+  const double xLo = box.left - 0.5, xHi = box.right + 0.5;
+  const double yLo = box.top - 0.5, yHi = box.bottom + 0.5;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double x = xs ? xs[i] : static_cast<double>(i + 1);
+    const double y = static_cast<double>(ys[i]);
+    const double px = map.xOffset + map.xScale * x;
+    const double py = map.yOffset + map.yScale * y;
+    if (px >= xLo && px < xHi && py >= yLo && py < yHi) {
+      // Both are at least -0.5 + 0.5 = 0 here, so truncation rounds.
+      const int ix = static_cast<int>(px + 0.5), iy = static_cast<int>(py + 0.5);
+      if (decimate)
+        reducer.add(ix, iy);
+      else
+        pen.toPixel(ix, iy);
+      continue;
+    }
+    reducer.flush();
+    if (std::isfinite(px) && std::isfinite(py))
+      pen.toPoint(px, py);
+    else
+      pen.lift();  // NaN breaks the line; an infinite point cannot be joined
+  }
+  reducer.flush();
+}
+
+}  // namespace
+
+void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap& map,
+                  const LineData& line, bool decimate) {
+  if (box.empty() || line.count < 2) return;
+  Pen pen(target, box, line.color, line.dash);
+  if (line.yFloats)
+    drawPoints(pen, box, map, line.x, line.yFloats, line.count, decimate);
+  else if (line.yDoubles)
+    drawPoints(pen, box, map, line.x, line.yDoubles, line.count, decimate);
+}
+
+void drawLines(const PixelBuffer& target, const PixelBox& box, const PixelMap& map,
+               std::span<const LineData> lines, int threads) {
+  if (box.empty()) return;
+  const auto drawAll = [&](const PixelBuffer& into, std::span<const LineData> some) {
+    for (const LineData& line : some) drawPolyline(into, box, map, line);
+  };
+
+  std::size_t total = 0;
+  for (const LineData& line : lines) total += line.count;
+  if (threads < 2 || total < kPointsWorthASecondThread) return drawAll(target, lines);
+
+  std::size_t split = 0, older = 0;
+  while (split < lines.size() && 2 * older < total) older += lines[split++].count;
+
+  // Zero is "not drawn": every line colour is opaque, so never zero.
+  std::vector<std::uint32_t> layer(static_cast<std::size_t>(box.width()) * box.height(), 0u);
+  const PixelBuffer layerBuffer{layer.data(), box.width(), box.left, box.top};
+  std::thread worker;
+  try {
+    worker = std::thread(drawAll, std::cref(layerBuffer), lines.subspan(split));
+  } catch (const std::system_error&) {
+    return drawAll(target, lines);  // no thread to be had: one after another
+  }
+  drawAll(target, lines.first(split));
+  worker.join();
+
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const std::uint32_t* from = &layerBuffer.at(box.left, y);
+    std::uint32_t* to = &target.at(box.left, y);
+    for (int x = 0; x < box.width(); ++x)
+      if (from[x]) to[x] = from[x];
+  }
+}
+
+}  // namespace qtui

@@ -1,0 +1,26 @@
+// Values of the model as Qt shows them: texts and colours.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+#include "platform/array/mxArray.h"
+#include "platform/graphics/color.h"
+
+namespace qtui {
+
+// A text property as lines: a character row as it is, the rows of a character matrix (their
+// trailing blanks dropped) or the texts of a cell, one per line. Anything else is empty.
+QString textOf(const mxArray& value);
+// A character row, as an edit box stores what was typed.
+mxArray textValue(const QString& text);
+
+QColor colorOf(const graphics::Rgb& rgb);
+// Opaque 0xAARRGGBB, as 32-bit images store it.
+std::uint32_t argbOf(const graphics::Rgb& rgb);
+
+// A font size in points, in pixels at the model's nominal 96 pixels per inch.
+int pixelsForPoints(double points);
+
+}  // namespace qtui

@@ -1,0 +1,132 @@
+// The real window driven as a user would: typing into boxes, clicking buttons, an error in a
+// callback, moving and resizing the window, and the axes' cached picture.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+
+#include "platform/graphics/axes.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/line.h"
+#include "platform/qt/axes_painter.h"
+#include "platform/qt/axes_widget.h"
+#include "platform/runtime/callback_string.h"
+#include "program_window.h"
+
+namespace {
+
+graphics::Axes& walkAxes() {
+  const mxArray handle = mlfFindobj({mxArray::String("Tag"), mxArray::String("WalkAxes")});
+  return static_cast<graphics::Axes&>(graphics::objectFor(handle.scalar()));
+}
+
+void typeInto(QLineEdit& box, const char* text) {
+  box.setFocus();
+  box.selectAll();
+  QTest::keyClicks(&box, QString::fromLatin1(text));
+}
+
+bool isBlue(QRgb pixel) { return qBlue(pixel) > 180 && qRed(pixel) < 80 && qGreen(pixel) < 80; }
+
+TEST_F(ProgramWindowTest, TypingIntoBoxesAndClickingWalkDrawsTheWalks) {
+  window().activateWindow();
+  QApplication::setActiveWindow(&window());
+
+  // Enter commits a box; leaving a changed box (for the Walk button) commits it too.
+  QLineEdit& walks = control<QLineEdit>("NumWalksBox");
+  typeInto(walks, "40");
+  QTest::keyClick(&walks, Qt::Key_Return);
+  EXPECT_EQ(property("NumWalksBox", "String"), "40");
+  QLineEdit& positions = control<QLineEdit>("NumBox");
+  typeInto(positions, "30");
+  QTest::mouseClick(&control<QPushButton>("pushbutton1"), Qt::LeftButton);
+  EXPECT_EQ(property("NumBox", "String"), "30");
+
+  std::vector<std::size_t> lengths;
+  for (const graphics::Line* line : walkAxes().lines()) lengths.push_back(line->size());
+  EXPECT_EQ(lengths, std::vector<std::size_t>(40, 30));
+  const std::string sentence = property("ResBox", "String");
+  EXPECT_NE(sentence.find("in 40 trials"), std::string::npos) << sentence;
+  qtui::FrontEnd::flush();
+  EXPECT_EQ(control<QLabel>("ResBox").text().toStdString(), sentence);
+}
+
+TEST_F(ProgramWindowTest, WalksPaintBlueInsideTheAxesAndNowhereElse) {
+  QTest::mouseClick(&control<QPushButton>("pushbutton1"), Qt::LeftButton);
+  const QImage picture = windowPicture();
+  const QRect box = qtui::plotBoxOf(walkAxes(), picture.height());
+  int inside = 0, outside = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (isBlue(picture.pixel(x, y))) ++(box.contains(x, y) ? inside : outside);
+  EXPECT_GT(inside, 500);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ProgramWindowTest, AnErrorInACallbackIsShownAndTheWindowGoesOn) {
+  const mxArray biased = mlfFindobj({mxArray::String("Tag"), mxArray::String("pushbutton2")});
+  mlfNSet(biased, mxArray::String("Callback"), mxArray::String("nosuchthing"));
+  QTest::mouseClick(&control<QPushButton>("pushbutton2"), Qt::LeftButton);
+  EXPECT_NE(console().find("Error: Undefined function or variable \"nosuchthing\"."),
+            std::string::npos)
+      << console();
+  // The callback scope ended with the error.
+  EXPECT_TRUE(mlfNGcbo().isEmpty());
+
+  QTest::mouseClick(&control<QPushButton>("pushbutton1"), Qt::LeftButton);
+  EXPECT_EQ(walkAxes().lines().size(), 25u);
+  EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(ProgramWindowTest, WindowAndModelAgreeOnWhereTheWindowIs) {
+  // The model moves the window, in characters (7 x 16 pixels) from the screen's bottom left.
+  mlfNSet(mlfGcf(), mxArray::String("Units"), mxArray::String("characters"));
+  mlfNSet(mlfGcf(), mxArray::String("Position"), mxArray::Row({10, 5, 120, 40}));
+  qtui::FrontEnd::flush();
+  const QRect screen = qtui::screenArea();
+  EXPECT_EQ(window().geometry(), QRect(70, screen.height() - 80 - 640, 840, 640));
+
+  // The user resizes it; Qt keeps the top-left corner, so the bottom moves down by 60 pixels.
+  window().resize(910, 700);
+  qtui::FrontEnd::flush();
+  const mxArray position = mlfNGet(mlfGcf(), mxArray::String("Position"));
+  const double expected[] = {10, 5 - 60 / 16.0, 130, 700 / 16.0};
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(position.doubles()[i], expected[i]) << i;
+
+  // OuterPosition adds the frame the window system really draws.
+  const QMargins frame = window().windowHandle()->frameMargins();
+  mlfNSet(mlfGcf(), mxArray::String("Units"), mxArray::String("pixels"));
+  const mxArray inner = mlfNGet(mlfGcf(), mxArray::String("Position"));
+  const mxArray outer = mlfNGet(mlfGcf(), mxArray::String("OuterPosition"));
+  EXPECT_EQ(outer.doubles()[0], inner.doubles()[0] - frame.left());
+  EXPECT_EQ(outer.doubles()[3], inner.doubles()[3] + frame.top() + frame.bottom());
+}
+
+TEST_F(ProgramWindowTest, AxesPaintAgainOnlyWhenWhatTheyShowChanged) {
+  qtui::AxesWidget& axes = *window().axesWidget(walkAxes().handle());
+  const auto key = [&] { return axes.picture().cacheKey(); };
+  const qint64 first = key();
+  window().repaint();
+  EXPECT_EQ(key(), first) << "a repaint alone";
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"a walk", [] { mclEvalString("meandrixsw('Walk')"); }},
+      {"the limits", [] { mlfNSet(mlfGca(), mxArray::String("XLim"), mxArray::Row({0, 10})); }},
+      {"a line's colour", [] { mlfNSet(mlfFindobj({mxArray::String("Type"), mxArray::String("line")}),
+                                       mxArray::String("Color"), mxArray::String("r")); }},
+      {"the window's size", [&] { window().resize(1000, 700); }},
+  };
+  for (const auto& c : changes) {
+    const qint64 before = key();
+    c.make();
+    qtui::FrontEnd::flush();
+    EXPECT_NE(key(), before) << c.change;
+  }
+}
+
+}  // namespace
