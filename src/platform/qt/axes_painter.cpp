@@ -94,8 +94,9 @@ void drawMarker(QPainter& painter, QPointF at, char marker, double size) {
 
 void drawMarkers(QPainter& painter, const QRect& box, const graphics::LinearMap& mx,
                  const graphics::LinearMap& my, const std::vector<const graphics::Line*>& lines) {
+  // A marker whose point lies in the box is drawn whole, even where it reaches over the edge.
+  const QRectF inside = QRectF(box).adjusted(-0.5, -0.5, 0.5, 0.5);
   painter.save();
-  painter.setClipRect(box);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setBrush(Qt::NoBrush);
   for (const graphics::Line* line : lines) {
@@ -105,21 +106,31 @@ void drawMarkers(QPainter& painter, const QRect& box, const graphics::LinearMap&
     const double size = pixelsForPoints(line->number(PropId::MarkerSize));
     for (std::size_t i = 0; i < line->size(); ++i) {
       const QPointF at(mx(line->x(i)), my(line->y(i)));
-      if (std::isfinite(at.x()) && std::isfinite(at.y()) &&
-          QRectF(box).adjusted(-size, -size, size, size).contains(at))
-        drawMarker(painter, at, marker[0], size);
+      if (inside.contains(at)) drawMarker(painter, at, marker[0], size);
     }
   }
   painter.restore();
 }
 
-// Tick positions in whole pixels; ticks outside the box (manual ticks may be) are dropped.
-std::vector<std::pair<int, double>> tickPixels(const std::vector<double>& ticks,
-                                               const graphics::LinearMap& map, int lo, int hi) {
-  std::vector<std::pair<int, double>> out;
+// A tick: its pixel along the axis and its value.
+struct Tick {
+  int pixel;
+  double value;
+};
+
+// The ticks of both axes in whole pixels, with their steps for the labels.
+struct AxesTicks {
+  std::vector<Tick> x, y;
+  double xStep = 0, yStep = 0;
+};
+
+// Ticks outside the box (manual ticks may be) are dropped.
+std::vector<Tick> ticksOnAxis(const std::vector<double>& ticks, const graphics::LinearMap& map,
+                              int lo, int hi) {
+  std::vector<Tick> out;
   for (double t : ticks) {
     const double p = std::round(map(t));
-    if (p >= std::min(lo, hi) && p <= std::max(lo, hi)) out.emplace_back(static_cast<int>(p), t);
+    if (p >= std::min(lo, hi) && p <= std::max(lo, hi)) out.push_back({static_cast<int>(p), t});
   }
   return out;
 }
@@ -128,15 +139,34 @@ double stepOf(const std::vector<double>& ticks) {
   return ticks.size() >= 2 ? std::abs(ticks[1] - ticks[0]) : 0;
 }
 
-void drawFrameAndTicks(QPainter& painter, const graphics::Axes& axes, const QRect& box,
-                       const graphics::LinearMap& mx, const graphics::LinearMap& my) {
-  const int left = box.left(), right = box.right(), top = box.top(), bottom = box.bottom();
-  const std::vector<double> xTicks = axes.xTicks(), yTicks = axes.yTicks();
-  const auto xs = tickPixels(xTicks, mx, left, right);
-  const auto ys = tickPixels(yTicks, my, bottom, top);
-  const bool boxOn = axes.isOn(PropId::Box);
-  const int tickLength = std::max(3, static_cast<int>(std::lround(0.01 * std::max(box.width(), box.height()))));
+AxesTicks ticksOf(const graphics::Axes& axes, const QRect& box, const graphics::LinearMap& mx,
+                  const graphics::LinearMap& my) {
+  const std::vector<double> xs = axes.xTicks(), ys = axes.yTicks();
+  return {ticksOnAxis(xs, mx, box.left(), box.right()), ticksOnAxis(ys, my, box.bottom(), box.top()),
+          stepOf(xs), stepOf(ys)};
+}
 
+// Grid lines inside the box, under the data.
+void drawGrid(QPainter& painter, const graphics::Axes& axes, const QRect& box,
+              const AxesTicks& ticks) {
+  painter.setPen(QPen(kGridColor, 1));
+  if (axes.isOn(PropId::XGrid))
+    for (const Tick& t : ticks.x)
+      if (t.pixel > box.left() && t.pixel < box.right())
+        painter.drawLine(t.pixel, box.top() + 1, t.pixel, box.bottom() - 1);
+  if (axes.isOn(PropId::YGrid))
+    for (const Tick& t : ticks.y)
+      if (t.pixel > box.top() && t.pixel < box.bottom())
+        painter.drawLine(box.left() + 1, t.pixel, box.right() - 1, t.pixel);
+}
+
+// The axis lines (all four sides with Box on) and inward ticks, mirrored with Box on.
+void drawBoxAndTicks(QPainter& painter, const graphics::Axes& axes, const QRect& box,
+                     const AxesTicks& ticks) {
+  const int left = box.left(), right = box.right(), top = box.top(), bottom = box.bottom();
+  const bool boxOn = axes.isOn(PropId::Box);
+  const int tickLength =
+      std::max(3, static_cast<int>(std::lround(0.01 * std::max(box.width(), box.height()))));
   painter.setPen(QPen(kAxisColor, 1));
   painter.drawLine(left, bottom, right, bottom);
   painter.drawLine(left, top, left, bottom);
@@ -144,67 +174,62 @@ void drawFrameAndTicks(QPainter& painter, const graphics::Axes& axes, const QRec
     painter.drawLine(left, top, right, top);
     painter.drawLine(right, top, right, bottom);
   }
-  for (const auto& [x, value] : xs) {
-    painter.drawLine(x, bottom, x, bottom - tickLength);
-    if (boxOn) painter.drawLine(x, top, x, top + tickLength);
+  for (const Tick& t : ticks.x) {
+    painter.drawLine(t.pixel, bottom, t.pixel, bottom - tickLength);
+    if (boxOn) painter.drawLine(t.pixel, top, t.pixel, top + tickLength);
   }
-  for (const auto& [y, value] : ys) {
-    painter.drawLine(left, y, left + tickLength, y);
-    if (boxOn) painter.drawLine(right, y, right - tickLength, y);
+  for (const Tick& t : ticks.y) {
+    painter.drawLine(left, t.pixel, left + tickLength, t.pixel);
+    if (boxOn) painter.drawLine(right, t.pixel, right - tickLength, t.pixel);
   }
+}
 
+// Tick labels outside the box, then the axis labels beyond them and the title above.
+void drawTexts(QPainter& painter, const graphics::Axes& axes, const QRect& box,
+               const AxesTicks& ticks) {
   QFont font = painter.font();
   font.setPixelSize(pixelsForPoints(axes.number(PropId::FontSize)));
   painter.setFont(font);
+  painter.setPen(kAxisColor);
   const QFontMetrics metrics(font);
   const int textHeight = metrics.height();
-  int widestY = 0;
-  for (const auto& [x, value] : xs) {
-    const QString label = tickLabel(value, stepOf(xTicks));
+
+  for (const Tick& t : ticks.x) {
+    const QString label = tickLabel(t.value, ticks.xStep);
     const int width = metrics.horizontalAdvance(label);
-    painter.drawText(QRect(x - width / 2 - 1, bottom + kLabelGap, width + 2, textHeight),
+    painter.drawText(QRect(t.pixel - width / 2 - 1, box.bottom() + kLabelGap, width + 2, textHeight),
                      Qt::AlignCenter, label);
   }
-  for (const auto& [y, value] : ys) {
-    const QString label = tickLabel(value, stepOf(yTicks));
+  int widestY = 0;
+  for (const Tick& t : ticks.y) {
+    const QString label = tickLabel(t.value, ticks.yStep);
     const int width = metrics.horizontalAdvance(label);
     widestY = std::max(widestY, width);
-    painter.drawText(QRect(left - kLabelGap - 2 * kLabelGap - width, y - textHeight / 2,
-                           width + 2 * kLabelGap, textHeight),
+    painter.drawText(QRect(box.left() - kLabelGap - width - 2, t.pixel - textHeight / 2, width + 2,
+                           textHeight),
                      Qt::AlignRight | Qt::AlignVCenter, label);
   }
 
   const QString xLabel = textOf(axes.stored(PropId::XLabel));
   if (!xLabel.isEmpty())
-    painter.drawText(QRect(left, bottom + 2 * kLabelGap + textHeight, box.width(), textHeight),
+    painter.drawText(QRect(box.left(), box.bottom() + 2 * kLabelGap + textHeight, box.width(),
+                           textHeight),
                      Qt::AlignCenter, xLabel);
   const QString yLabel = textOf(axes.stored(PropId::YLabel));
   if (!yLabel.isEmpty()) {
     painter.save();
-    painter.translate(left - 3 * kLabelGap - widestY - textHeight, bottom);
+    painter.translate(box.left() - 3 * kLabelGap - widestY - textHeight, box.bottom());
     painter.rotate(-90);
     painter.drawText(QRect(0, 0, box.height(), textHeight), Qt::AlignCenter, yLabel);
     painter.restore();
   }
   const QString title = textOf(axes.stored(PropId::Title));
   if (!title.isEmpty()) {
-    QFont bold = font;
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.drawText(QRect(left, top - kLabelGap - textHeight, box.width(), textHeight),
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(box.left(), box.top() - kLabelGap - textHeight, box.width(), textHeight),
                      Qt::AlignCenter, title);
   }
-}
-
-void drawGrid(QPainter& painter, const graphics::Axes& axes, const QRect& box,
-              const graphics::LinearMap& mx, const graphics::LinearMap& my) {
-  painter.setPen(QPen(kGridColor, 1));
-  if (axes.isOn(PropId::XGrid))
-    for (const auto& [x, value] : tickPixels(axes.xTicks(), mx, box.left(), box.right()))
-      if (x > box.left() && x < box.right()) painter.drawLine(x, box.top() + 1, x, box.bottom() - 1);
-  if (axes.isOn(PropId::YGrid))
-    for (const auto& [y, value] : tickPixels(axes.yTicks(), my, box.bottom(), box.top()))
-      if (y > box.top() && y < box.bottom()) painter.drawLine(box.left() + 1, y, box.right() - 1, y);
 }
 
 }  // namespace
@@ -235,12 +260,13 @@ QImage paintAxes(const graphics::Axes& axes, QSize clientSize, int threads) {
     if (line->isOn(PropId::Visible)) lines.push_back(line);
   std::reverse(lines.begin(), lines.end());
 
+  const AxesTicks ticks = ticksOf(axes, box, mx, my);
   {
     QPainter painter(&image);
     if (axesShown) {
       if (axes.text(PropId::Color) != "none")
         painter.fillRect(box, colorOf(axes.color(PropId::Color)));
-      drawGrid(painter, axes, box, mx, my);
+      drawGrid(painter, axes, box, ticks);
     }
   }
 
@@ -255,7 +281,10 @@ QImage paintAxes(const graphics::Axes& axes, QSize clientSize, int threads) {
 
   QPainter painter(&image);
   drawMarkers(painter, box, mx, my, lines);
-  if (axesShown) drawFrameAndTicks(painter, axes, box, mx, my);
+  if (axesShown) {
+    drawBoxAndTicks(painter, axes, box, ticks);
+    drawTexts(painter, axes, box, ticks);
+  }
   return image;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/callbacks.h"
 
+#include "platform/array/display.h"
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/object.h"
 #include "platform/graphics/observer.h"
@@ -11,7 +12,7 @@
 namespace qtui {
 
 bool runObjectCallback(double handle, graphics::PropId property) {
-  return guardedEvent([&] {
+  const bool ok = guardedEvent([&] {
     graphics::GraphicsObject* object = graphics::findObject(handle);
     if (!object) return;
     const std::string callback = object->text(property);
@@ -19,6 +20,9 @@ bool runObjectCallback(double handle, graphics::PropId property) {
     graphics::CallbackScope scope(handle);
     mclEvalString(callback);
   });
+  // What the callback displayed shows now, even when the console is a pipe.
+  guardedEvent([] { mclConsole().flush(); });
+  return ok;
 }
 
 void commitEditText(double handle, const QString& text) {

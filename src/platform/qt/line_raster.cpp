@@ -12,6 +12,9 @@ namespace {
 
 // Below this many points one thread is faster than starting a second one and compositing.
 constexpr std::size_t kPointsWorthASecondThread = 200'000;
+// The reduction keeps up to four points per column: it pays only for lines denser than that
+// (measured: for a walk of 1.4 points per column it costs more than the pixels it saves).
+constexpr std::size_t kPointsPerColumnWorthReducing = 4;
 
 // On/off masks read from bit 0 upwards, one bit per pixel drawn.
 struct DashMask {
@@ -65,36 +68,53 @@ class Pen {
   }
 
  private:
-  void plot(int x, int y) {
-    if (solid_) {
-      target_.at(x, y) = color_;
-      return;
-    }
-    if ((mask_.bits >> phase_) & 1u) target_.at(x, y) = color_;
-    if (++phase_ == mask_.period) phase_ = 0;
-  }
-
   // Bresenham between two pixels inside the box, both ends included; the start is skipped
   // when it is the pixel the previous segment ended on.
   void segment(int x0, int y0, int x1, int y1) {
+    if (solid_)
+      walk<false>(x0, y0, x1, y1);
+    else
+      walk<true>(x0, y0, x1, y1);
+    drawnX_ = x1;
+    drawnY_ = y1;
+  }
+
+  // The hot loop works on locals only: a store through a pixel pointer could otherwise alias
+  // every int member and force it to be reloaded at each pixel.
+  template <bool Dashed>
+  void walk(int x0, int y0, int x1, int y1) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const std::ptrdiff_t rowStep = sy * target_.stride;
+    const std::uint32_t color = color_, bits = mask_.bits;
+    const int period = mask_.period;
+    int phase = phase_;
+    std::uint32_t* pixel = &target_.at(x0, y0);
+    const auto plot = [&] {
+      if constexpr (Dashed) {
+        if ((bits >> phase) & 1u) *pixel = color;
+        if (++phase == period) phase = 0;
+      } else {
+        *pixel = color;
+      }
+    };
+    if (x0 != drawnX_ || y0 != drawnY_) plot();
     int err = dx + dy;
-    if (x0 != drawnX_ || y0 != drawnY_) plot(x0, y0);
     while (x0 != x1 || y0 != y1) {
       const int e2 = 2 * err;
       if (e2 >= dy) {
         err += dy;
         x0 += sx;
+        pixel += sx;
       }
       if (e2 <= dx) {
         err += dx;
         y0 += sy;
+        pixel += rowStep;
       }
-      plot(x0, y0);
+      plot();
     }
-    drawnX_ = x1;
-    drawnY_ = y1;
+    phase_ = phase;
   }
 
   // Liang-Barsky against the box's pixel centres, then the visible part as pixels.
@@ -221,6 +241,8 @@ void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap
                   const LineData& line, bool decimate) {
   if (box.empty() || line.count < 2) return;
   Pen pen(target, box, line.color, line.dash);
+  const auto columns = static_cast<std::size_t>(box.width());
+  decimate = decimate && line.count > kPointsPerColumnWorthReducing * columns;
   if (line.yFloats)
     drawPoints(pen, box, map, line.x, line.yFloats, line.count, decimate);
   else if (line.yDoubles)

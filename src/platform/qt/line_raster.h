@@ -3,10 +3,10 @@
 //
 // A plot may hold thousands of lines of thousands of points, so this bypasses QPainter's
 // general path machinery (measured: about ten times slower for this work). Points are mapped
-// to pixels and rounded first; consecutive points that land in one pixel column are then
-// reduced to the first, lowest, highest and last of them. For a solid line the pixels drawn
-// are exactly those of the full polyline, and the work per line is bounded by the box's width
-// instead of the number of points.
+// to pixels and rounded first; in a line denser than a few points per pixel column,
+// consecutive points that land in one column are then reduced to the first, lowest, highest
+// and last of them. For a solid line the pixels drawn are exactly those of the full polyline,
+// and the drawing work per line is bounded by the box's width instead of the number of points.
 #pragma once
 
 #include <cstddef>
