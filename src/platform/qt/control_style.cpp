@@ -1,15 +1,22 @@
 #include "platform/qt/control_style.h"
 
+#include <QFontMetrics>
+
 #include "platform/graphics/uicontrol.h"
 #include "platform/qt/model_text.h"
 
 namespace qtui {
+namespace {
+
+constexpr int kSmallestPixelSize = 8;  // below this, text is no longer readable anyway
+
+}  // namespace
 
 using graphics::PropId;
 
-QFont controlFont(const graphics::UiControl& control, const QWidget& widget) {
+QFont controlFont(const graphics::UiControl& control, const QWidget& widget, double scale) {
   QFont font = widget.font();
-  font.setPixelSize(pixelsForPoints(control.number(PropId::FontSize)));
+  font.setPixelSize(pixelsForPoints(control.number(PropId::FontSize) * scale));
   const std::string weight = control.text(PropId::FontWeight);
   font.setWeight(weight == "bold"    ? QFont::Bold
                  : weight == "demi"  ? QFont::DemiBold
@@ -18,9 +25,9 @@ QFont controlFont(const graphics::UiControl& control, const QWidget& widget) {
   return font;
 }
 
-void applyControlStyle(QWidget& widget, const graphics::UiControl& control,
+void applyControlStyle(QWidget& widget, const graphics::UiControl& control, double fontScale,
                        QPalette::ColorRole background, QPalette::ColorRole foreground) {
-  const QFont font = controlFont(control, widget);
+  const QFont font = controlFont(control, widget, fontScale);
   if (font != widget.font()) widget.setFont(font);
   QPalette palette = widget.palette();
   palette.setColor(background, colorOf(control.color(PropId::BackgroundColor)));
@@ -36,6 +43,18 @@ Qt::Alignment controlAlignment(const graphics::UiControl& control) {
                                    : align == "right" ? Qt::AlignRight
                                                       : Qt::AlignHCenter;
   return horizontal | Qt::AlignVCenter;
+}
+
+QFont fittedFont(const QFont& wanted, const QRect& area, const QString& text, int flags) {
+  QFont font = wanted;
+  if (wanted.pixelSize() <= 0 || text.isEmpty()) return font;
+  for (int size = wanted.pixelSize(); size > kSmallestPixelSize; --size) {
+    font.setPixelSize(size);
+    const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
+    if (needed.height() <= area.height() && needed.width() <= area.width()) return font;
+  }
+  font.setPixelSize(kSmallestPixelSize);
+  return font;
 }
 
 }  // namespace qtui

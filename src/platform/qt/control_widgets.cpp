@@ -20,6 +20,7 @@ namespace {
 
 using graphics::PropId;
 
+// A push button whose label shrinks rather than being cut when the window gets small.
 class PushButton : public QPushButton, public ControlWidget {
  public:
   PushButton(double handle, QWidget* parent) : QPushButton(parent) {
@@ -28,8 +29,25 @@ class PushButton : public QPushButton, public ControlWidget {
   QWidget* widget() override { return this; }
   void show(const graphics::UiControl& control) override {
     setText(textOf(control.stored(PropId::String)));
-    applyControlStyle(*this, control, QPalette::Button, QPalette::ButtonText);
+    applyControlStyle(*this, control, fontScale(), QPalette::Button, QPalette::ButtonText);
+    wanted_ = font();
+    fitFont();
   }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QPushButton::resizeEvent(event);
+    guardedEvent([&] { fitFont(); });
+  }
+
+ private:
+  void fitFont() {
+    const QRect label = rect().adjusted(5, 2, -5, -2);  // inside the button's bevel
+    const QFont fitted = fittedFont(wanted_, label, text(), Qt::AlignCenter);
+    if (fitted != font()) setFont(fitted);
+  }
+
+  QFont wanted_;
 };
 
 // Check boxes, radio buttons and toggle buttons: checked when Value equals Max.
@@ -55,7 +73,7 @@ class ToggleControl : public Button, public ControlWidget {
     Button::setText(textOf(control.stored(PropId::String)));
     const mxArray& value = control.stored(PropId::Value);
     Button::setChecked(value.isScalar() && value.scalar() == control.number(PropId::Max));
-    applyControlStyle(*this, control, QPalette::Window, QPalette::WindowText);
+    applyControlStyle(*this, control, fontScale(), QPalette::Window, QPalette::WindowText);
   }
 };
 
@@ -68,7 +86,7 @@ class GroupFrame : public QFrame, public ControlWidget {
   }
   QWidget* widget() override { return this; }
   void show(const graphics::UiControl& control) override {
-    applyControlStyle(*this, control, QPalette::Window, QPalette::WindowText);
+    applyControlStyle(*this, control, fontScale(), QPalette::Window, QPalette::WindowText);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, QColor(170, 176, 186));  // the border
     setPalette(palette);
@@ -77,7 +95,8 @@ class GroupFrame : public QFrame, public ControlWidget {
 
 }  // namespace
 
-ControlWidget* createControlWidget(const graphics::UiControl& control, QWidget* parent) {
+ControlWidget* createControlWidget(const graphics::UiControl& control, QWidget* parent,
+                                   double fontScale) {
   const double handle = control.handle();
   const std::string style = control.style();
   ControlWidget* made = nullptr;
@@ -96,6 +115,7 @@ ControlWidget* createControlWidget(const graphics::UiControl& control, QWidget* 
   else
     made = new TextLabel(parent);
   made->widget()->setObjectName(QString::fromStdString(control.text(PropId::Tag)));
+  made->setFontScale(fontScale);
   made->show(control);
   return made;
 }

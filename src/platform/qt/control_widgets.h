@@ -24,9 +24,18 @@ class ControlWidget {
   virtual QWidget* widget() = 0;
   // Shows every property of the control except its position (the figure window places it).
   virtual void show(const graphics::UiControl& control) = 0;
+
+  // The share of its FontSize the control shows: below 1 while the window is smaller than
+  // it was laid out for, so that every text in it shrinks alike (takes effect on show()).
+  void setFontScale(double scale) { fontScale_ = scale; }
+  double fontScale() const { return fontScale_; }
+
+ private:
+  double fontScale_ = 1;
 };
 
 // A new widget for the control's Style, a child of `parent`, already showing the control.
-ControlWidget* createControlWidget(const graphics::UiControl& control, QWidget* parent);
+ControlWidget* createControlWidget(const graphics::UiControl& control, QWidget* parent,
+                                   double fontScale);
 
 }  // namespace qtui

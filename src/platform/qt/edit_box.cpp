@@ -16,7 +16,7 @@ void EditBox::show(const graphics::UiControl& control) {
   modelText_ = textOf(control.stored(graphics::PropId::String));
   if (text() != modelText_) setText(modelText_);
   setAlignment(controlAlignment(control));
-  applyControlStyle(*this, control, QPalette::Base, QPalette::Text);
+  applyControlStyle(*this, control, fontScale(), QPalette::Base, QPalette::Text);
   setReadOnly(control.text(graphics::PropId::Enable) == "inactive");
 }
 

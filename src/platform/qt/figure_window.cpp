@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/graphics/figure.h"
 #include "platform/graphics/registry.h"
@@ -50,7 +51,9 @@ QRect screenArea() {
 }
 
 FigureWindow::FigureWindow(const graphics::Figure& figure)
-    : QWidget(nullptr), handle_(figure.handle()) {
+    : QWidget(nullptr),
+      handle_(figure.handle()),
+      laidOutFor_(toQtRect(figure.pixelPosition(), 0).size()) {
   setAttribute(Qt::WA_DeleteOnClose, false);  // the model decides when the window goes
   setObjectName(QString::fromStdString(figure.text(PropId::Tag)));
   setAutoFillBackground(true);
@@ -98,7 +101,7 @@ void FigureWindow::childAdded(const graphics::GraphicsObject& child) {
 
 void FigureWindow::addControl(const graphics::GraphicsObject& object) {
   const auto& control = static_cast<const graphics::UiControl&>(object);
-  ControlWidget* made = createControlWidget(control, this);
+  ControlWidget* made = createControlWidget(control, this, fontScale_);
   controls_[control.handle()] = made;
   place(control, *made->widget());
   made->widget()->setVisible(control.isOn(PropId::Visible));
@@ -146,6 +149,7 @@ AxesWidget* FigureWindow::axesWidget(double axesHandle) const {
 }
 
 void FigureWindow::layoutChildren() {
+  updateFontScale();
   for (const auto& [handle, widget] : axes_)
     if (const auto* object = graphics::findObject(handle)) place(*object, *widget);
   for (const auto& [handle, control] : controls_)
@@ -160,6 +164,18 @@ void FigureWindow::place(const graphics::GraphicsObject& child, QWidget& widget)
   }
   const auto& control = static_cast<const graphics::UiControl&>(child);
   widget.setGeometry(toQtRect(control.pixelPosition(), height()));
+}
+
+void FigureWindow::updateFontScale() {
+  if (laidOutFor_.isEmpty()) return;
+  const double scale = std::min({1.0, double(width()) / laidOutFor_.width(),
+                                 double(height()) / laidOutFor_.height()});
+  if (scale == fontScale_) return;
+  fontScale_ = scale;
+  for (const auto& [handle, control] : controls_) {
+    control->setFontScale(scale);
+    if (const auto* object = controlOf(handle)) control->show(*object);
+  }
 }
 
 void FigureWindow::restack() {

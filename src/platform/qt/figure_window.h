@@ -6,6 +6,10 @@
 // Stacking: axes lowest, then frames, then every other control, so that frames group the
 // controls drawn over them.
 //
+// Controls are laid out for the size the figure had when its window was made; when the user
+// makes the window smaller, every control's text shrinks by the same factor, so that the
+// window keeps its proportions instead of cutting words.
+//
 // The user moving or resizing the window is written back to the model (without echo);
 // closing it asks the model to close the figure (callbacks.h), which then removes the window.
 #pragma once
@@ -54,8 +58,11 @@ class FigureWindow : public QWidget {
   void restack();
   void writeGeometryToModel();
   void reportFrameMargins();
+  void updateFontScale();
 
   const double handle_;
+  const QSize laidOutFor_;  // the client size the figure had when its window was made
+  double fontScale_ = 1;
   std::map<double, AxesWidget*> axes_;
   std::map<double, ControlWidget*> controls_;
 };

@@ -20,7 +20,7 @@ QColor colorOf(const graphics::Rgb& rgb);
 // Opaque 0xAARRGGBB, as 32-bit images store it.
 std::uint32_t argbOf(const graphics::Rgb& rgb);
 
-// A font size in points, in pixels at the model's nominal 96 pixels per inch.
+// A font size in points, in whole pixels at the model's nominal 96 pixels per inch.
 int pixelsForPoints(double points);
 
 }  // namespace qtui

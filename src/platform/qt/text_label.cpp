@@ -1,29 +1,24 @@
 #include "platform/qt/text_label.h"
 
-#include <QFontMetrics>
-
 #include "platform/graphics/uicontrol.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/model_text.h"
 
 namespace qtui {
-namespace {
-
-constexpr int kSmallestPixelSize = 8;
-
-}  // namespace
 
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
   setWordWrap(true);
   setTextFormat(Qt::PlainText);
   setAutoFillBackground(true);
-  setMargin(3);
+  // Room at the sides only: the text is centred vertically, and a row label is hardly taller
+  // than its text.
+  setContentsMargins(3, 0, 3, 0);
 }
 
 void TextLabel::show(const graphics::UiControl& control) {
-  applyControlStyle(*this, control, QPalette::Window, QPalette::WindowText);
-  wanted_ = controlFont(control, *this);
+  applyControlStyle(*this, control, fontScale(), QPalette::Window, QPalette::WindowText);
+  wanted_ = controlFont(control, *this, fontScale());
   setAlignment(controlAlignment(control));
   const QString text = textOf(control.stored(graphics::PropId::String));
   if (text != this->text()) setText(text);
@@ -36,17 +31,7 @@ void TextLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void TextLabel::fitFont() {
-  if (wanted_.pixelSize() <= 0) return;  // not shown yet
-  const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  QFont font = wanted_;
-  for (int size = wanted_.pixelSize();; --size) {
-    font.setPixelSize(size);
-    const QRect needed =
-        QFontMetrics(font).boundingRect(area, Qt::TextWordWrap | alignment(), text());
-    if (size <= kSmallestPixelSize ||
-        (needed.height() <= area.height() && needed.width() <= area.width()))
-      break;
-  }
+  const QFont font = fittedFont(wanted_, contentsRect(), text(), Qt::TextWordWrap | alignment());
   if (font != this->font()) setFont(font);
 }
 

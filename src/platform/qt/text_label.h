@@ -1,5 +1,5 @@
 // A text control: a label that wraps its text and, when the text still does not fit the box,
-// shrinks its font (down to a floor) so that the whole sentence stays readable.
+// shrinks its font (down to a floor) so that the whole sentence stays visible.
 #pragma once
 
 #include <QLabel>
