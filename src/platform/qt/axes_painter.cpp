@@ -232,6 +232,13 @@ void drawTexts(QPainter& painter, const graphics::Axes& axes, const QRect& box,
   }
 }
 
+// The device pixels under a rectangle of logical pixels.
+QRect toDevicePixels(const QRect& logical, double dpr) {
+  const auto edge = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+  return QRect(QPoint(edge(logical.left()), edge(logical.top())),
+               QPoint(edge(logical.right() + 1) - 1, edge(logical.bottom() + 1) - 1));
+}
+
 }  // namespace
 
 QRect plotBoxOf(const graphics::Axes& axes, int clientHeight) {
@@ -243,16 +250,24 @@ QString tickLabel(double value, double step) {
   return QString::number(value, 'g', 6);
 }
 
-QImage paintAxes(const graphics::Axes& axes, QSize clientSize, int threads) {
-  QImage image(clientSize, QImage::Format_ARGB32_Premultiplied);
+QImage paintAxes(const graphics::Axes& axes, QSize clientSize, double devicePixelRatio,
+                 int threads) {
+  const double dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  QImage image((QSizeF(clientSize) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull() && !clientSize.isEmpty()) throw std::bad_alloc();
+  image.setDevicePixelRatio(dpr);
   image.fill(Qt::transparent);
   const QRect box = plotBoxOf(axes, clientSize.height());
-  const QRect visible = box.intersected(image.rect());
-  if (box.width() < 2 || box.height() < 2 || visible.isEmpty()) return image;
+  if (box.width() < 2 || box.height() < 2 || !box.intersects(QRect(QPoint(), clientSize)))
+    return image;
 
-  const graphics::LinearMap mx = graphics::dataToPixel(axes.xLimits(), box.left(), box.right());
-  const graphics::LinearMap my = graphics::dataToPixel(axes.yLimits(), box.bottom(), box.top());
+  // Painter work (box, ticks, texts, markers) is in logical pixels; the lines are drawn
+  // straight into the device pixels.
+  const graphics::Limits xLimits = axes.xLimits(), yLimits = axes.yLimits();
+  const graphics::LinearMap mx = graphics::dataToPixel(xLimits, box.left(), box.right());
+  const graphics::LinearMap my = graphics::dataToPixel(yLimits, box.bottom(), box.top());
+  const QRect deviceBox = toDevicePixels(box, dpr);
+  const QRect visible = deviceBox.intersected(image.rect());
   const bool axesShown = axes.isOn(PropId::Visible);
 
   std::vector<const graphics::Line*> lines;  // oldest first, so that newer lines lie on top
@@ -277,7 +292,9 @@ QImage paintAxes(const graphics::Axes& axes, QSize clientSize, int threads) {
   const PixelBuffer pixels{reinterpret_cast<std::uint32_t*>(image.bits()),
                            image.bytesPerLine() / 4, 0, 0};
   const PixelBox clip{visible.left(), visible.top(), visible.right(), visible.bottom()};
-  drawLines(pixels, clip, {mx.scale, mx.offset, my.scale, my.offset}, data, threads);
+  const graphics::LinearMap dx = graphics::dataToPixel(xLimits, deviceBox.left(), deviceBox.right());
+  const graphics::LinearMap dy = graphics::dataToPixel(yLimits, deviceBox.bottom(), deviceBox.top());
+  drawLines(pixels, clip, {dx.scale, dx.offset, dy.scale, dy.offset}, data, threads);
 
   QPainter painter(&image);
   drawMarkers(painter, box, mx, my, lines);

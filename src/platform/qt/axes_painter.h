@@ -15,9 +15,11 @@ class Axes;
 
 namespace qtui {
 
-// A picture the size of the figure's client area, transparent around the axes. `threads`
-// caps the threads used for the lines.
-QImage paintAxes(const graphics::Axes& axes, QSize clientSize, int threads);
+// A picture of the figure's client area (`clientSize` in logical pixels, the picture in device
+// pixels), transparent around the axes. Lines are one device pixel wide, so they stay crisp
+// on a high-density screen. `threads` caps the threads used for the lines.
+QImage paintAxes(const graphics::Axes& axes, QSize clientSize, double devicePixelRatio,
+                 int threads);
 
 // The plot box of the axes in client coordinates (y down), from its Position.
 QRect plotBoxOf(const graphics::Axes& axes, int clientHeight);

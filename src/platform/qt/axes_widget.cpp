@@ -37,9 +37,12 @@ void AxesWidget::refresh() {
     return;
   }
   const auto& axes = static_cast<const graphics::Axes&>(*object);
-  if (cache_.size() == size() && cachedRevision_ == axes.revision()) return;
+  const double dpr = devicePixelRatioF();
+  if (!cache_.isNull() && cache_.deviceIndependentSize().toSize() == size() &&
+      cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision())
+    return;
   cache_ = QImage();  // free the old picture before painting the new one
-  cache_ = paintAxes(axes, size(), renderThreads());
+  cache_ = paintAxes(axes, size(), dpr, renderThreads());
   cachedRevision_ = axes.revision();
 }
 
@@ -48,7 +51,8 @@ void AxesWidget::paintEvent(QPaintEvent* event) {
     refresh();
     if (cache_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), cache_, event->rect());
+    painter.setClipRect(event->rect());
+    painter.drawImage(QPoint(0, 0), cache_);
   });
 }
 

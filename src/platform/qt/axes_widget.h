@@ -3,8 +3,8 @@
 // transparent to the mouse.
 //
 // It keeps the last picture of the axes (axes_painter.h) with the axes' revision and the size
-// it was painted for, and paints again only when either has changed; every other repaint
-// (a button hovered, the window exposed) just copies the cached pixels.
+// and pixel density it was painted for, and paints again only when one of them has changed;
+// every other repaint (a button hovered, the window exposed) just copies the cached pixels.
 #pragma once
 
 #include <QImage>
@@ -30,7 +30,7 @@ class AxesWidget : public QWidget {
   void refresh();
 
   const double handle_;
-  QImage cache_;
+  QImage cache_;  // in device pixels
   std::uint64_t cachedRevision_ = 0;
 };
 
