@@ -1,7 +1,9 @@
 // The real window driven as a user would: typing into boxes, clicking buttons, an error in a
-// callback, moving and resizing the window, and the axes' cached picture.
+// callback, a button closing its own window, moving and resizing the window, and the axes'
+// cached picture.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -78,6 +80,19 @@ TEST_F(ProgramWindowTest, AnErrorInACallbackIsShownAndTheWindowGoesOn) {
   QTest::mouseClick(&control<QPushButton>("pushbutton1"), Qt::LeftButton);
   EXPECT_EQ(walkAxes().lines().size(), 25u);
   EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(ProgramWindowTest, AButtonMayCloseItsOwnWindow) {
+  const mxArray gaia = mlfFindobj({mxArray::String("Tag"), mxArray::String("pushbutton3")});
+  mlfNSet(gaia, mxArray::String("Callback"), mxArray::String("close(gcbf)"));
+  const QPointer<qtui::FigureWindow> closing = &window();
+  QTest::mouseClick(&control<QPushButton>("pushbutton3"), Qt::LeftButton);
+  EXPECT_EQ(graphics::currentFigure(), nullptr);
+  ASSERT_TRUE(closing);  // still there while its button is busy
+  EXPECT_FALSE(closing->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closing.isNull());
+  EXPECT_EQ(console().find("Error"), std::string::npos) << console();
 }
 
 TEST_F(ProgramWindowTest, WindowAndModelAgreeOnWhereTheWindowIs) {
