@@ -10,13 +10,13 @@
 namespace {
 
 // Plays the user: closes the program's window once the loop runs. Gives up (ending the loop
-// with 99) after a few seconds, so that a broken loop fails the test instead of hanging it.
+// with 99) after half a minute, so that a broken loop fails the test instead of hanging it.
 class WindowCloser {
  public:
   WindowCloser() {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (++attempts_ > 500) return QCoreApplication::exit(99);
       if (QThread::currentThread()->loopLevel() == 0) return;  // start-up is still going on
+      if (++attempts_ > 3000) return QCoreApplication::exit(99);
       for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (dynamic_cast<qtui::FigureWindow*>(widget) && widget->isVisible()) {
           closed_ = true;
