@@ -50,6 +50,7 @@ class ProgramWindowTest : public ::testing::Test {
 
   graphics::Figure& figure() { return *graphics::currentFigure(); }
   qtui::FigureWindow& window() { return *frontEnd_->windowOf(figure().handle()); }
+  qtui::FigureWindow* windowOf(double figureHandle) { return frontEnd_->windowOf(figureHandle); }
 
   // The widget of the control with `tag`; fails the test when there is none.
   template <typename Widget>

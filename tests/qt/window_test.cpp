@@ -1,6 +1,6 @@
 // The real window driven as a user would: typing into boxes, clicking buttons, an error in a
-// callback, a button closing its own window, moving and resizing the window, and the axes'
-// cached picture.
+// callback, figures opened and closed later, a button closing its own window, moving and
+// resizing the window, and the axes' cached picture.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -80,6 +80,21 @@ TEST_F(ProgramWindowTest, AnErrorInACallbackIsShownAndTheWindowGoesOn) {
   QTest::mouseClick(&control<QPushButton>("pushbutton1"), Qt::LeftButton);
   EXPECT_EQ(walkAxes().lines().size(), 25u);
   EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(ProgramWindowTest, FiguresMadeOrClosedLaterGainAndLoseTheirWindows) {
+  const double first = figure().handle();
+  mclEvalString("openfig('Meandrix', 'new');");
+  const double second = figure().handle();
+  ASSERT_NE(second, first);
+  ASSERT_NE(windowOf(second), nullptr);
+  qtui::FrontEnd::flush();
+  EXPECT_TRUE(windowOf(second)->isVisible());
+  EXPECT_EQ(windowOf(second)->windowTitle(), "Meandrix");
+
+  mclEvalString("close(gcf);");
+  EXPECT_EQ(windowOf(second), nullptr);
+  EXPECT_TRUE(windowOf(first)->isVisible());
 }
 
 TEST_F(ProgramWindowTest, AButtonMayCloseItsOwnWindow) {
