@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/program_tables.h"
 #include "platform/graphics/figure.h"
 #include "platform/graphics/figure_file.h"
 #include "platform/graphics/graphics.h"
@@ -30,22 +31,6 @@
 #include "window/openfig.h"
 
 namespace module_test {
-
-// The program's registered functions, as the start-up module lists them.
-inline const mclFunctionTableEntry programFunctions[] = {
-    {"Meandrix", mlxMeandrix, -1, -1, &_local_function_table_Meandrix},
-    {"meandrixsw", mlxMeandrixsw, 1, 0, &_local_function_table_meandrixsw},
-    {"CopyBigImageNA", mlxCopyBigImageNA, 1, 0, &_local_function_table_CopyBigImageNA},
-    {"guidata", mlxGuidata, 2, 1, &_local_function_table_guidata},
-    {"guihandles", mlxGuihandles, 1, 1, &_local_function_table_guihandles},
-    {"openfig", mlxOpenfig, 2, 1, &_local_function_table_openfig},
-    {"cla", mlxCla, -1, 1, &_local_function_table_cla},
-    {"getgaiawalk", mlxGetgaiawalk, 6, 1, &_local_function_table_getgaiawalk},
-    {"getwalk", mlxGetwalk, 2, 1, &_local_function_table_getwalk},
-    {"isvarname", mlxIsvarname, 1, 1, &_local_function_table_isvarname},
-    {"movegui", mlxMovegui, -1, 0, &_local_function_table_movegui},
-    {"iskeyword", mlxIskeyword, 1, 1, &_local_function_table_iskeyword},
-};
 
 struct Module {
   const char* name;
@@ -140,7 +125,7 @@ class ModuleTest : public ::testing::Test {
     libmmfileInitialize();
     libsglmInitialize();
     for (const Module& module : programModules) module.initialize();
-    mclSetProgramFunctionTable(programFunctions, static_cast<int>(std::size(programFunctions)));
+    mclSetProgramFunctionTable(function_table, 12);
     savedConsole_ = mclSetConsole(&console_);
   }
 
