@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/graphics/graphics.h"
+#include "platform/runtime/interrupt.h"
 #include "simulation/getgaiawalk.h"
 #include "simulation/getwalk.h"
 #include "utilities/cla.h"
@@ -198,6 +199,7 @@ void runModel(Variables& v, Model model) {
 
   const auto passes = static_cast<std::size_t>(passesUpTo(mclReadVar(v.nwalks, "nwalks")));
   for (std::size_t i = 0; i < passes; ++i) {
+    mclPollAction();  // Ctrl+C stops a long run; the window shows the lines as they come
     v.w = nextWalk(v, model);
     if (!isAbsolute(model)) {
       countIfExceeds(v, mclReadVar(v.w, "w"));

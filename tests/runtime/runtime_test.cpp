@@ -207,3 +207,38 @@ TEST(ConstantsDeath, FreeingTwiceStops) {
 }
 
 }  // namespace
+
+namespace {
+
+int repaints = 0;
+void countRepaint() { ++repaints; }
+
+TEST(Interrupt, CtrlCStopsOnlyARunningActionAndRepaintsAreRateLimited) {
+  mclRequestInterrupt();  // nothing runs: nothing to stop
+  {
+    mclActionScope action;
+    EXPECT_NO_THROW(mclPollAction());
+    mclRequestInterrupt();
+    try {
+      mclPollAction();
+      FAIL() << "the action went on";
+    } catch (const mclError& e) {
+      EXPECT_STREQ(e.what(), "Interrupted: the action was stopped with Ctrl+C.");
+    }
+    EXPECT_NO_THROW(mclPollAction());  // one Ctrl+C stops one action
+
+    repaints = 0;
+    mclSetRepaintHook(countRepaint, 0);
+    mclPollAction();
+    mclPollAction();
+    EXPECT_EQ(repaints, 2);
+    mclSetRepaintHook(countRepaint, 60'000);
+    mclPollAction();
+    EXPECT_EQ(repaints, 2);
+    mclSetRepaintHook(nullptr);
+  }
+  mclActionScope next;  // a Ctrl+C from an earlier action does not carry over
+  EXPECT_NO_THROW(mclPollAction());
+}
+
+}  // namespace

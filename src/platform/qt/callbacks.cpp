@@ -8,6 +8,7 @@
 #include "platform/qt/event_guard.h"
 #include "platform/qt/model_text.h"
 #include "platform/runtime/callback_string.h"
+#include "platform/runtime/interrupt.h"
 
 namespace qtui {
 
@@ -18,6 +19,7 @@ bool runObjectCallback(double handle, graphics::PropId property) {
     const std::string callback = object->text(property);
     if (callback.empty()) return;
     graphics::CallbackScope scope(handle);
+    const mclActionScope action;
     mclEvalString(callback);
   });
   // What the callback displayed shows now, even when the console is a pipe.

@@ -6,4 +6,5 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/frame.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/interrupt.h"
 #include "platform/runtime/program.h"

@@ -1,0 +1,60 @@
+#include "platform/runtime/interrupt.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+
+#include "platform/array/mxError.h"
+
+namespace {
+
+std::atomic<int> actionDepth{0};
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "the signal handler needs lock-free flags");
+
+void (*repaintHook)() = nullptr;
+std::chrono::milliseconds repaintInterval{200};
+std::chrono::steady_clock::time_point lastRepaint;
+
+extern "C" void onInterrupt(int) {
+  if (actionDepth.load() > 0) {
+    interrupted.store(true);
+    return;
+  }
+  // No action to stop: end the program the way Ctrl+C always does.
+  std::signal(SIGINT, SIG_DFL);
+  std::raise(SIGINT);
+}
+
+}  // namespace
+
+mclActionScope::mclActionScope() {
+  if (actionDepth.fetch_add(1) == 0) {
+    interrupted.store(false);  // a Ctrl+C from before the action does not stop it
+    lastRepaint = std::chrono::steady_clock::now();
+  }
+}
+
+mclActionScope::~mclActionScope() { actionDepth.fetch_sub(1); }
+
+void mclPollAction() {
+  if (interrupted.exchange(false))
+    mclRaise("Interrupted: the action was stopped with Ctrl+C.", "MEANDRIX:interrupted");
+  if (!repaintHook) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastRepaint < repaintInterval) return;
+  lastRepaint = now;
+  repaintHook();
+}
+
+void mclSetRepaintHook(void (*hook)(), int intervalMs) {
+  repaintHook = hook;
+  repaintInterval = std::chrono::milliseconds(intervalMs);
+}
+
+void mclInstallInterruptHandler() { std::signal(SIGINT, onInterrupt); }
+
+void mclRequestInterrupt() {
+  if (actionDepth.load() > 0) interrupted.store(true);
+}

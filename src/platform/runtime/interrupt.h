@@ -1,0 +1,27 @@
+// Long actions: stopping them with Ctrl+C, and keeping the window painted while they run.
+//
+// While an action runs (inside an mclActionScope), Ctrl+C in the console stops that action
+// with an ordinary error instead of ending the program; at any other time it ends the program
+// as usual. Long loops call mclPollAction() between pieces of work: it raises that error when
+// Ctrl+C was pressed and, a few times a second, lets the front end repaint so the window shows
+// the work as it progresses.
+#pragma once
+
+class mclActionScope {
+ public:
+  mclActionScope();
+  ~mclActionScope();
+  mclActionScope(const mclActionScope&) = delete;
+  mclActionScope& operator=(const mclActionScope&) = delete;
+};
+
+void mclPollAction();
+
+// The front end's repaint, called by mclPollAction at most every `intervalMs` milliseconds.
+void mclSetRepaintHook(void (*hook)(), int intervalMs = 200);
+
+// Installs the Ctrl+C handler described above (once, at start).
+void mclInstallInterruptHandler();
+
+// What the handler does on Ctrl+C; exposed so tests need not send signals.
+void mclRequestInterrupt();
