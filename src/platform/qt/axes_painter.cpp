@@ -8,6 +8,7 @@
 #include <cmath>
 #include <new>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,47 @@ QRect toDevicePixels(const QRect& logical, double dpr) {
                QPoint(edge(logical.right() + 1) - 1, edge(logical.bottom() + 1) - 1));
 }
 
+// What both ways of painting an axes share: the plot box, its maps and ticks, and the lines.
+struct AxesLayout {
+  QRect box;
+  graphics::LinearMap mx, my;
+  AxesTicks ticks;
+  std::vector<const graphics::Line*> lines;  // visible, oldest first
+  bool shown;                                // the axes' own Visible: box, grid and texts
+};
+
+// Nothing is painted for a box too small or wholly outside the client area.
+std::optional<AxesLayout> layoutOf(const graphics::Axes& axes, QSize clientSize) {
+  const QRect box = plotBoxOf(axes, clientSize.height());
+  if (box.width() < 2 || box.height() < 2 || !box.intersects(QRect(QPoint(), clientSize)))
+    return std::nullopt;
+  AxesLayout layout;
+  layout.box = box;
+  layout.mx = graphics::dataToPixel(axes.xLimits(), box.left(), box.right());
+  layout.my = graphics::dataToPixel(axes.yLimits(), box.bottom(), box.top());
+  layout.ticks = ticksOf(axes, box, layout.mx, layout.my);
+  layout.shown = axes.isOn(PropId::Visible);
+  for (const graphics::Line* line : axes.lines())
+    if (line->isOn(PropId::Visible)) layout.lines.push_back(line);
+  std::reverse(layout.lines.begin(), layout.lines.end());  // newer lines lie on top
+  return layout;
+}
+
+void paintUnderLines(QPainter& painter, const graphics::Axes& axes, const AxesLayout& layout) {
+  if (!layout.shown) return;
+  if (axes.text(PropId::Color) != "none")
+    painter.fillRect(layout.box, colorOf(axes.color(PropId::Color)));
+  drawGrid(painter, axes, layout.box, layout.ticks);
+}
+
+void paintOverLines(QPainter& painter, const graphics::Axes& axes, const AxesLayout& layout) {
+  drawMarkers(painter, layout.box, layout.mx, layout.my, layout.lines);
+  if (layout.shown) {
+    drawBoxAndTicks(painter, axes, layout.box, layout.ticks);
+    drawTexts(painter, axes, layout.box, layout.ticks);
+  }
+}
+
 }  // namespace
 
 QRect plotBoxOf(const graphics::Axes& axes, int clientHeight) {
@@ -257,52 +299,50 @@ QImage paintAxes(const graphics::Axes& axes, QSize clientSize, double devicePixe
   if (image.isNull() && !clientSize.isEmpty()) throw std::bad_alloc();
   image.setDevicePixelRatio(dpr);
   image.fill(Qt::transparent);
-  const QRect box = plotBoxOf(axes, clientSize.height());
-  if (box.width() < 2 || box.height() < 2 || !box.intersects(QRect(QPoint(), clientSize)))
-    return image;
+  const std::optional<AxesLayout> layout = layoutOf(axes, clientSize);
+  if (!layout) return image;
 
   // Painter work (box, ticks, texts, markers) is in logical pixels; the lines are drawn
   // straight into the device pixels.
-  const graphics::Limits xLimits = axes.xLimits(), yLimits = axes.yLimits();
-  const graphics::LinearMap mx = graphics::dataToPixel(xLimits, box.left(), box.right());
-  const graphics::LinearMap my = graphics::dataToPixel(yLimits, box.bottom(), box.top());
-  const QRect deviceBox = toDevicePixels(box, dpr);
+  const QRect deviceBox = toDevicePixels(layout->box, dpr);
   const QRect visible = deviceBox.intersected(image.rect());
-  const bool axesShown = axes.isOn(PropId::Visible);
-
-  std::vector<const graphics::Line*> lines;  // oldest first, so that newer lines lie on top
-  for (const graphics::Line* line : axes.lines())
-    if (line->isOn(PropId::Visible)) lines.push_back(line);
-  std::reverse(lines.begin(), lines.end());
-
-  const AxesTicks ticks = ticksOf(axes, box, mx, my);
   {
     QPainter painter(&image);
-    if (axesShown) {
-      if (axes.text(PropId::Color) != "none")
-        painter.fillRect(box, colorOf(axes.color(PropId::Color)));
-      drawGrid(painter, axes, box, ticks);
-    }
+    paintUnderLines(painter, axes, *layout);
   }
 
   std::vector<LineData> data;
-  data.reserve(lines.size());
-  for (const graphics::Line* line : lines)
+  data.reserve(layout->lines.size());
+  for (const graphics::Line* line : layout->lines)
     if (line->text(PropId::LineStyle) != "none") data.push_back(lineDataOf(*line));
   const PixelBuffer pixels{reinterpret_cast<std::uint32_t*>(image.bits()),
                            image.bytesPerLine() / 4, 0, 0};
   const PixelBox clip{visible.left(), visible.top(), visible.right(), visible.bottom()};
-  const graphics::LinearMap dx = graphics::dataToPixel(xLimits, deviceBox.left(), deviceBox.right());
-  const graphics::LinearMap dy = graphics::dataToPixel(yLimits, deviceBox.bottom(), deviceBox.top());
+  const graphics::LinearMap dx =
+      graphics::dataToPixel(axes.xLimits(), deviceBox.left(), deviceBox.right());
+  const graphics::LinearMap dy =
+      graphics::dataToPixel(axes.yLimits(), deviceBox.bottom(), deviceBox.top());
   drawLines(pixels, clip, {dx.scale, dx.offset, dy.scale, dy.offset}, data, threads);
 
   QPainter painter(&image);
-  drawMarkers(painter, box, mx, my, lines);
-  if (axesShown) {
-    drawBoxAndTicks(painter, axes, box, ticks);
-    drawTexts(painter, axes, box, ticks);
-  }
+  paintOverLines(painter, axes, *layout);
   return image;
+}
+
+void paintAxesOn(QPainter& painter, const graphics::Axes& axes, QSize clientSize,
+                 const LinePainter& drawLines) {
+  const std::optional<AxesLayout> layout = layoutOf(axes, clientSize);
+  if (!layout) return;
+  // Each part starts from the caller's painter state, as paintAxes' parts start afresh.
+  painter.save();
+  paintUnderLines(painter, axes, *layout);
+  painter.restore();
+  painter.save();
+  drawLines(painter, PlotLines{layout->box, layout->mx, layout->my, layout->lines});
+  painter.restore();
+  painter.save();
+  paintOverLines(painter, axes, *layout);
+  painter.restore();
 }
 
 }  // namespace qtui
