@@ -12,6 +12,7 @@
 #include "platform/graphics/root.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/figure_window.h"
+#include "platform/qt/print.h"
 
 namespace qtui {
 
@@ -21,6 +22,7 @@ FrontEnd::FrontEnd() : previousObserver_(graphics::setGraphicsObserver(this)) {
   const QRect screen = screenArea();
   graphics::root().setScreenSize({double(screen.width()), double(screen.height())});
   graphics::setDrawnowHook([] { flush(); });
+  graphics::setPrintHandler(printCurrentFigure);
   for (graphics::GraphicsObject* child : graphics::root().children())
     if (child->type() == ObjectType::Figure) figureCreated(static_cast<graphics::Figure&>(*child));
 }
@@ -28,6 +30,7 @@ FrontEnd::FrontEnd() : previousObserver_(graphics::setGraphicsObserver(this)) {
 FrontEnd::~FrontEnd() {
   graphics::setGraphicsObserver(previousObserver_);
   graphics::setDrawnowHook(nullptr);
+  graphics::setPrintHandler(nullptr);
   for (auto& [handle, window] : windows_) delete window;
   for (const QPointer<FigureWindow>& window : retired_) delete window.data();
 }

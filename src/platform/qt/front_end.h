@@ -2,9 +2,10 @@
 // one FigureWindow per figure in step with it. It only records and schedules: widgets repaint
 // on the loop's own schedule, never from inside a change of the model.
 //
-// While it lives it is the model's observer and drawnow hook, and it has told the model the
-// screen's size. The loop should end when no figure is visible any more: the front end checks
-// that after every change that may hide the last one and then asks the running loop to exit.
+// While it lives it is the model's observer, drawnow hook and print handler (print.h), and it
+// has told the model the screen's size. The loop should end when no figure is visible any
+// more: the front end checks that after every change that may hide the last one and then asks
+// the running loop to exit.
 #pragma once
 
 #include <QObject>

@@ -1,8 +1,115 @@
 #include "platform/qt/print.h"
 
-#include "platform/array/display.h"
+#include <QFile>
+#include <QSaveFile>
+#include <new>
 
-bool mclPrintFigureToFile(const std::string& /*file*/) {
-  mclConsole() << "Error: Printing to files is not available yet.\n";
-  return false;
+#include "platform/array/display.h"
+#include "platform/array/mxError.h"
+#include "platform/graphics/figure.h"
+#include "platform/graphics/registry.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/event_guard.h"
+#include "platform/qt/print_options.h"
+#include "platform/qt/print_picture.h"
+
+namespace qtui {
+namespace {
+
+// Enough names for every copy a session makes; past this something else is wrong.
+constexpr int kMostFallbackNames = 10000;
+
+std::vector<std::string> textsOf(const std::vector<mxArray>& options) {
+  std::vector<std::string> texts;
+  for (const mxArray& option : options) {
+    if (!option.isChar() || option.rows() > 1)
+      mclRaise("print: every option must be a text, such as \"-noui\" or a file name.");
+    texts.push_back(option.text());
+  }
+  return texts;
+}
+
+const graphics::Figure& figureToPrint() {
+  const graphics::Figure* figure = graphics::currentFigure();
+  if (!figure) mclRaise("print: there is no figure to print.");
+  return *figure;
+}
+
+[[noreturn]] void cannotWrite(const QString& file, const QString& reason) {
+  mclRaise("print: cannot write \"" + file.toStdString() + "\" (" + reason.toStdString() + ").");
+}
+
+QByteArray pictureOf(const graphics::Figure& figure, PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Png: return pngOf(figurePixels(figure));
+    case PictureFormat::Pdf: return figurePdf(figure);
+    case PictureFormat::Svg: break;
+  }
+  return figureSvg(figure);
+}
+
+// Whole or not at all: a failed write leaves any earlier file of that name as it was.
+void writeFile(const QString& file, const QByteArray& bytes) {
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) cannotWrite(file, out.errorString());
+  if (out.write(bytes) != bytes.size() || !out.commit()) cannotWrite(file, out.errorString());
+}
+
+// Creates the first free meandrix-figure-N.svg in the current folder: made new, never opened
+// over another file, even one that appeared a moment ago.
+QString saveUnderFreeName(const QByteArray& svg) {
+  for (int n = 1; n <= kMostFallbackNames; ++n) {
+    const QString name = QStringLiteral("meandrix-figure-%1.svg").arg(n);
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      if (QFile::exists(name)) continue;
+      cannotWrite(name, file.errorString());
+    }
+    if (file.write(svg) != svg.size()) {
+      const QString reason = file.errorString();
+      file.remove();
+      cannotWrite(name, reason);
+    }
+    return name;
+  }
+  mclRaise("print: every name up to meandrix-figure-" + std::to_string(kMostFallbackNames) +
+           ".svg is taken in the current folder.");
+}
+
+void copyToClipboard(const graphics::Figure& figure) {
+  const QByteArray svg = figureSvg(figure);
+  if (QClipboard* clipboard = sharedClipboard())
+    if (putPictureOnClipboard(*clipboard, svg, figurePixels(figure))) return;
+  const QString name = saveUnderFreeName(svg);
+  mclConsole() << "Picture saved as " << name.toStdString() << " (no clipboard available).\n";
+}
+
+void print(const PrintRequest& request) {
+  const graphics::Figure& figure = figureToPrint();
+  try {
+    if (request.file.empty())
+      copyToClipboard(figure);
+    else
+      writeFile(QString::fromStdString(request.file), pictureOf(figure, request.format));
+  } catch (const std::bad_alloc&) {
+    // An ordinary error, so that callers put back what they changed for the print.
+    const QSize size = printSizeOf(figure);
+    mclRaiseOutOfMemory(4.0 * size.width() * size.height());
+  }
+}
+
+}  // namespace
+
+void printCurrentFigure(const std::vector<mxArray>& options) {
+  print(parsePrintOptions(textsOf(options)));
+}
+
+}  // namespace qtui
+
+bool mclPrintFigureToFile(const std::string& file) {
+  return qtui::guardedEvent([&] {
+    const std::optional<qtui::PictureFormat> format = qtui::formatOfFile(file);
+    if (!format) mclRaise("print: \"" + file + "\" does not end in .png, .svg or .pdf.");
+    qtui::print({file, *format});
+  });
 }

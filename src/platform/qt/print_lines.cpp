@@ -1,0 +1,183 @@
+#include "platform/qt/print_lines.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "platform/graphics/line.h"
+#include "platform/qt/model_text.h"
+
+namespace qtui {
+namespace {
+
+using graphics::PropId;
+
+// As on screen: reducing pays only for lines denser than this many points per column.
+constexpr std::size_t kPointsPerColumnWorthReducing = 4;
+
+// Clips the segment a-b to `clip` (Liang-Barsky); false when nothing of it is inside.
+bool clipSegment(const QRectF& clip, QPointF& a, QPointF& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      if (r > t0) t0 = r;
+    } else {
+      if (r < t0) return false;
+      if (r < t1) t1 = r;
+    }
+    return true;
+  };
+  if (!edge(-dx, a.x() - clip.left()) || !edge(dx, clip.right() - a.x()) ||
+      !edge(-dy, a.y() - clip.top()) || !edge(dy, clip.bottom() - a.y()))
+    return false;
+  const QPointF start = a;
+  if (t1 < 1) b = start + t1 * QPointF(dx, dy);
+  if (t0 > 0) a = start + t0 * QPointF(dx, dy);
+  return true;
+}
+
+// Turns the points of a line into the runs that lie inside the box, segment by segment: a
+// visible part that does not start where the run ends (the line was outside) starts a new run.
+class RunBuilder {
+ public:
+  RunBuilder(const QRectF& clip, const std::function<void(const QPolygonF&)>& emit)
+      : clip_(clip), emit_(emit) {}
+
+  void to(QPointF point) {
+    if (previous_) {
+      QPointF a = *previous_, b = point;
+      if (clipSegment(clip_, a, b)) {
+        if (run_.isEmpty() || run_.last() != a) {
+          finish();
+          run_ << a;
+        }
+        run_ << b;
+      }
+    }
+    previous_ = point;
+  }
+
+  // The next point does not connect to the previous one.
+  void lift() {
+    finish();
+    previous_.reset();
+  }
+
+  void finish() {
+    if (run_.size() >= 2) emit_(run_);
+    run_.clear();
+  }
+
+ private:
+  const QRectF clip_;
+  const std::function<void(const QPolygonF&)>& emit_;
+  std::optional<QPointF> previous_;
+  QPolygonF run_;
+};
+
+// Of consecutive points in one pixel column, passes on only the first, the lowest, the
+// highest and the last, in their order along the line: the segments between them cover the
+// same span of the column as all the original ones.
+class ColumnReducer {
+ public:
+  explicit ColumnReducer(RunBuilder& out) : out_(out) {}
+
+  void add(QPointF point, long column) {
+    if (active_ && column == column_) {
+      const Vertex v{point, ++order_};
+      if (point.y() < low_.point.y()) low_ = v;
+      if (point.y() > high_.point.y()) high_ = v;
+      last_ = v;
+      return;
+    }
+    flush();
+    active_ = true;
+    column_ = column;
+    first_ = low_ = high_ = last_ = Vertex{point, order_ = 0};
+  }
+
+  void flush() {
+    if (!active_) return;
+    active_ = false;
+    out_.to(first_.point);
+    const Vertex& a = low_.order < high_.order ? low_ : high_;
+    const Vertex& b = low_.order < high_.order ? high_ : low_;
+    for (const Vertex* v : {&a, &b})
+      if (v->order != first_.order && v->order != last_.order) out_.to(v->point);
+    if (last_.order != first_.order) out_.to(last_.point);
+  }
+
+ private:
+  struct Vertex {
+    QPointF point;
+    std::size_t order;
+  };
+
+  RunBuilder& out_;
+  bool active_ = false;
+  long column_ = 0;
+  std::size_t order_ = 0;
+  Vertex first_{}, low_{}, high_{}, last_{};
+};
+
+// One pixel wide, with the screen's dash lengths (line_raster.cpp) in pen widths.
+QPen penFor(const graphics::Line& line) {
+  QPen pen(colorOf(line.color(PropId::Color)), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  const std::string style = line.text(PropId::LineStyle);
+  if (style == "--")
+    pen.setDashPattern({6, 4});
+  else if (style == ":")
+    pen.setDashPattern({1, 2});
+  else if (style == "-.")
+    pen.setDashPattern({6, 3, 1, 3});
+  return pen;
+}
+
+}  // namespace
+
+void forEachVisibleRun(const graphics::Line& line, const graphics::LinearMap& x,
+                       const graphics::LinearMap& y, const QRect& box,
+                       const std::function<void(const QPolygonF&)>& run) {
+  if (box.width() < 1 || box.height() < 1 || line.size() < 2) return;
+  // The edge pixels' coordinates, as the screen clips at its edge pixels' centres.
+  const QRectF clip(QPointF(box.left(), box.top()), QPointF(box.right(), box.bottom()));
+  RunBuilder builder(clip, run);
+  ColumnReducer reducer(builder);
+  const bool reduce =
+      line.size() > kPointsPerColumnWorthReducing * static_cast<std::size_t>(box.width());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const QPointF point(x(line.x(i)), y(line.y(i)));
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y())) {
+      reducer.flush();
+      builder.lift();  // NaN breaks the line; an infinite point cannot be joined
+      continue;
+    }
+    if (reduce && clip.contains(point)) {
+      reducer.add(point, std::lround(point.x()));
+    } else {
+      reducer.flush();
+      builder.to(point);
+    }
+  }
+  reducer.flush();
+  builder.finish();
+}
+
+void drawLinesAsPaths(QPainter& painter, const PlotLines& plot) {
+  painter.setBrush(Qt::NoBrush);
+  for (const graphics::Line* line : plot.lines) {
+    if (line->text(PropId::LineStyle) == "none") continue;
+    painter.setPen(penFor(*line));
+    forEachVisibleRun(*line, plot.x, plot.y, plot.box,
+                      [&](const QPolygonF& points) { painter.drawPolyline(points); });
+  }
+}
+
+}  // namespace qtui

@@ -1,0 +1,33 @@
+// What a print call asks for: where the picture goes and in which format.
+//
+// The options are texts, in any order:
+//   "-noui"                         leave the controls out (printed pictures never show them)
+//   "-dmeta"                        the metafile device: a vector picture (SVG in a file)
+//   "-dpng", "-dsvg", "-dpdf"       a file of that format
+//   anything else not starting "-"  the file name (one at most)
+// With no file name the picture goes to the clipboard; only "-dmeta" (or no device) may go
+// there. With a file name the device decides the format, else the name's extension; a name
+// without an extension gets the device's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qtui {
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+struct PrintRequest {
+  std::string file;  // empty: the clipboard
+  PictureFormat format = PictureFormat::Svg;
+};
+
+// Raises an mclError naming the option at fault.
+PrintRequest parsePrintOptions(const std::vector<std::string>& options);
+
+// The format that a file name's extension (.png, .svg, .pdf, in any case) names, if any.
+std::optional<PictureFormat> formatOfFile(std::string_view file);
+
+}  // namespace qtui

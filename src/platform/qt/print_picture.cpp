@@ -1,0 +1,137 @@
+#include "platform/qt/print_picture.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "platform/graphics/axes.h"
+#include "platform/graphics/figure.h"
+#include "platform/qt/axes_painter.h"
+#include "platform/qt/geometry.h"
+#include "platform/qt/model_text.h"
+#include "platform/qt/print_lines.h"
+
+namespace qtui {
+namespace {
+
+using graphics::PropId;
+
+constexpr int kPixelsPerInch = 96;
+
+// Oldest first, so that later axes lie on top as in the window.
+std::vector<const graphics::Axes*> axesOf(const graphics::Figure& figure) {
+  std::vector<const graphics::Axes*> axes;
+  for (const graphics::GraphicsObject* child : figure.children())
+    if (child->type() == graphics::ObjectType::Axes)
+      axes.push_back(static_cast<const graphics::Axes*>(child));
+  std::reverse(axes.begin(), axes.end());
+  return axes;
+}
+
+QString titleOf(const graphics::Figure& figure) {
+  const QString name = textOf(figure.stored(PropId::Name));
+  return name.isEmpty() ? QStringLiteral("Figure %1").arg(figure.number()) : name;
+}
+
+// The window's painter asks for the default font, which the font system resolves to a real
+// family; a vector picture must name that family, since its readers know no aliases.
+void useResolvedFontFamily(QPainter& painter) {
+  QFont font = painter.font();
+  font.setFamily(QFontInfo(QGuiApplication::font()).family());
+  painter.setFont(font);
+}
+
+void paintVectorFigure(QPainter& painter, const graphics::Figure& figure, QSize size) {
+  useResolvedFontFamily(painter);
+  painter.fillRect(QRect(QPoint(), size), colorOf(figure.color(PropId::Color)));
+  for (const graphics::Axes* axes : axesOf(figure))
+    paintAxesOn(painter, *axes, size, drawLinesAsPaths);
+}
+
+// Qt writes the size in millimetres; pictures for the screen are measured in pixels.
+QByteArray withSizeInPixels(QByteArray svg, QSize size) {
+  static const QRegularExpression rootSize(QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
+  const QString header = QString::fromUtf8(svg.left(512));
+  const QRegularExpressionMatch match = rootSize.match(header);
+  if (!match.hasMatch()) return svg;
+  const QByteArray replacement =
+      QStringLiteral(R"(<svg width="%1px" height="%2px")").arg(size.width()).arg(size.height()).toUtf8();
+  return svg.replace(match.capturedStart(), match.capturedLength(), replacement);
+}
+
+// Two threads pay off for large plots, as in the window.
+int renderThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u)); }
+
+}  // namespace
+
+QSize printSizeOf(const graphics::Figure& figure) {
+  return toQtRect(figure.pixelPosition(), 0).size().expandedTo(QSize(1, 1));
+}
+
+QImage figurePixels(const graphics::Figure& figure) {
+  const QSize size = printSizeOf(figure);
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) throw std::bad_alloc();
+  image.fill(colorOf(figure.color(PropId::Color)));
+  QPainter painter(&image);
+  for (const graphics::Axes* axes : axesOf(figure))
+    painter.drawImage(QPoint(0, 0), paintAxes(*axes, size, 1.0, renderThreads()));
+  return image;
+}
+
+QByteArray pngOf(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+QByteArray figureSvg(const graphics::Figure& figure) {
+  const QSize size = printSizeOf(figure);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(), size));
+  svg.setResolution(kPixelsPerInch);
+  svg.setTitle(titleOf(figure));
+  svg.setDescription(QStringLiteral("Drawn by Meandrix"));
+  {
+    QPainter painter(&svg);
+    paintVectorFigure(painter, figure, size);
+  }
+  return withSizeInPixels(bytes, size);
+}
+
+QByteArray figurePdf(const graphics::Figure& figure) {
+  const QSize size = printSizeOf(figure);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kPixelsPerInch);
+    pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / kPixelsPerInch, QPageSize::Point, QString(),
+                              QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(titleOf(figure));
+    pdf.setCreator(QStringLiteral("Meandrix"));
+    QPainter painter(&pdf);
+    paintVectorFigure(painter, figure, size);
+  }
+  return bytes;
+}
+
+}  // namespace qtui
