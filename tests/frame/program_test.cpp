@@ -139,9 +139,7 @@ struct ProgramRun {
 };
 
 // Runs the built program with `arguments` (already quoted for the shell).
-ProgramRun runProgram(const std::string& arguments) {
-  const std::string command = std::string("cd \"") + MEANDRIX_TEST_DIR + "\" && \"" +
-                              MEANDRIX_BINARY + "\" " + arguments + " 2>&1";
+ProgramRun runShell(const std::string& command) {
   ProgramRun run{"", -1};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -150,6 +148,11 @@ ProgramRun runProgram(const std::string& arguments) {
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+ProgramRun runProgram(const std::string& arguments) {
+  return runShell(std::string("cd \"") + MEANDRIX_TEST_DIR + "\" && \"" + MEANDRIX_BINARY +
+                  "\" " + arguments + " 2>&1");
 }
 
 TEST(EndToEnd, HeadlessWalkWritesTheResultSentence) {
@@ -185,6 +188,22 @@ TEST(EndToEnd, CommandLineErrorsAndInformation) {
   const ProgramRun version = runProgram("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output.rfind("meandrix ", 0), 0u);
+}
+
+TEST(EndToEnd, CtrlCStopsALongActionAndTheProgramGoesOn) {
+  // A million walks take far longer than the moment between 'started' and Ctrl+C.
+  const ProgramRun run = runShell(
+      std::string("cd \"") + MEANDRIX_TEST_DIR + "\"; \"" + MEANDRIX_BINARY +
+      "\" --headless --exec \"set(findobj('Tag','NumWalksBox'),'String','1000000')\" "
+      "--exec \"disp('started')\" --exec \"meandrixsw('Walk')\" --exec \"disp('still here')\" "
+      "> interrupt.txt 2>&1 & pid=$!; "
+      "for i in $(seq 200); do grep -q started interrupt.txt && break; sleep 0.05; done; "
+      "sleep 0.2; kill -INT $pid; wait $pid; status=$?; cat interrupt.txt; exit $status");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("Error: Interrupted: the action was stopped with Ctrl+C."),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("still here"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace qtui {
 namespace {
 
 // Two threads pay off for large plots (see line_raster.h); more would fight the main loop.
-int renderThreads() { if (getenv("MXT")) return atoi(getenv("MXT")); return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u)); }
+int renderThreads() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
+}
 
 }  // namespace
 

@@ -8,12 +8,14 @@
 #include <iostream>
 
 #include "platform/array/array.h"
+#include "platform/qt/action_progress.h"
 #include "platform/qt/application.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/front_end.h"
 #include "platform/qt/grab.h"
 #include "platform/qt/print.h"
 #include "platform/runtime/callback_string.h"
+#include "platform/runtime/interrupt.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ int mclRunProgram(const mclOptions& options, mlxFunctionPtr mainFunction, const 
   const qtui::ApplicationScope application(options.headless);
   mclSeedRandom(chooseSeed(options));
   mclStartProgram(info);
+  qtui::installActionProgress(!options.headless);
   bool ok = true;
   {
     qtui::FrontEnd frontEnd;  // its windows go before the model does
@@ -63,8 +66,13 @@ int mclRunProgram(const mclOptions& options, mlxFunctionPtr mainFunction, const 
     qtui::FrontEnd::flush();
     if (!options.headless) waitUntilWindowsAreShown();
     if (ok) {
-      for (const std::string& text : options.execs)
-        ok = qtui::guardedEvent([&] { mclEvalString(text); }) && ok;
+      for (const std::string& text : options.execs) {
+        ok = qtui::guardedEvent([&] {
+               const mclActionScope action;  // Ctrl+C stops this string, not the program
+               mclEvalString(text);
+             }) && ok;
+        mclConsole().flush();  // what each string showed is out before the next one runs
+      }
     }
     if (!options.grabFile.empty())
       ok = qtui::guardedEvent([&] { qtui::grabCurrentFigure(frontEnd, options.grabFile); }) && ok;
