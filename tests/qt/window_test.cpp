@@ -159,4 +159,16 @@ TEST_F(ProgramWindowTest, AxesPaintAgainOnlyWhenWhatTheyShowChanged) {
   }
 }
 
+TEST_F(ProgramWindowTest, ClosingDuringALongActionStopsItThenCloses) {
+  const double handle = figure().handle();
+  {
+    const mclActionScope action;  // as while a button's walks are being drawn
+    window().close();
+    EXPECT_NE(windowOf(handle), nullptr);  // not while the action holds the figure
+    EXPECT_THROW(mclPollAction(), mclError);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(windowOf(handle), nullptr);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "platform/qt/event_guard.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/model_text.h"
+#include "platform/runtime/interrupt.h"
 
 namespace qtui {
 namespace {
@@ -187,6 +189,13 @@ void FigureWindow::restack() {
 
 void FigureWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+  if (mclActionRunning()) {
+    // Closing during a long action stops it; the window closes once the action has unwound.
+    mclRequestInterrupt();
+    const double handle = handle_;
+    QTimer::singleShot(0, [handle] { requestFigureClose(handle); });
+    return;
+  }
   requestFigureClose(handle_);
 }
 

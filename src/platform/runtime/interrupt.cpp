@@ -48,6 +48,8 @@ void mclPollAction() {
   repaintHook();
 }
 
+bool mclActionRunning() { return actionDepth.load() > 0; }
+
 void mclSetRepaintHook(void (*hook)(), int intervalMs) {
   repaintHook = hook;
   repaintInterval = std::chrono::milliseconds(intervalMs);

@@ -16,6 +16,7 @@ class mclActionScope {
 };
 
 void mclPollAction();
+bool mclActionRunning();
 
 // The front end's repaint, called by mclPollAction at most every `intervalMs` milliseconds.
 void mclSetRepaintHook(void (*hook)(), int intervalMs = 200);
