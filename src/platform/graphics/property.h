@@ -84,7 +84,7 @@ struct ClassInfo {
 
 const ClassInfo& classInfo(ObjectType type);
 
-// Checks `value` against the spec's kind and returns it in stored form, or the expectation it
+// Checks `value` against the property's kind and returns it in stored form, or the expectation it
 // failed ("expected two increasing numbers"), without the class or property name.
 struct Normalized {
   mxArray value;

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/qt/column_reducer.h"
+
 namespace qtui {
 namespace {
 
@@ -160,55 +162,15 @@ class Pen {
   int drawnX_ = INT_MIN, drawnY_ = INT_MIN;
 };
 
-// Collects consecutive pixels of one column and hands the pen only the first, the lowest,
-// the highest and the last of them, in their order along the line. The segments between
-// them cover the same span of the column as all the original segments did.
-class ColumnReducer {
- public:
-  explicit ColumnReducer(Pen& pen) : pen_(pen) {}
-
-  void add(int x, int y) {
-    if (active_ && x == x_) {
-      const Vertex v{y, ++order_};
-      if (y < low_.y) low_ = v;
-      if (y > high_.y) high_ = v;
-      last_ = v;
-      return;
-    }
-    flush();
-    active_ = true;
-    x_ = x;
-    first_ = low_ = high_ = last_ = Vertex{y, order_ = 0};
-  }
-
-  void flush() {
-    if (!active_) return;
-    active_ = false;
-    pen_.toPixel(x_, first_.y);
-    const Vertex& a = low_.order < high_.order ? low_ : high_;
-    const Vertex& b = low_.order < high_.order ? high_ : low_;
-    for (const Vertex* v : {&a, &b})
-      if (v->order != first_.order && v->order != last_.order) pen_.toPixel(x_, v->y);
-    if (last_.order != first_.order) pen_.toPixel(x_, last_.y);
-  }
-
- private:
-  struct Vertex {
-    int y;
-    std::size_t order;
-  };
-
-  Pen& pen_;
-  bool active_ = false;
-  int x_ = 0;
-  std::size_t order_ = 0;
-  Vertex first_{}, low_{}, high_{}, last_{};
-};
 
 template <typename Y>
 void drawPoints(Pen& pen, const PixelBox& box, const PixelMap& map, const double* xs, const Y* ys,
                 std::size_t count, bool decimate) {
-  ColumnReducer reducer(pen);
+  struct Pixel {
+    int x, y;
+  };
+  const auto emit = [&pen](const Pixel& p) { pen.toPixel(p.x, p.y); };
+  ColumnReducer<Pixel, decltype(emit)> reducer(emit);
   // A point is inside when it rounds to a pixel of the box.
   const double xLo = box.left - 0.5, xHi = box.right + 0.5;
   const double yLo = box.top - 0.5, yHi = box.bottom + 0.5;
@@ -221,7 +183,7 @@ void drawPoints(Pen& pen, const PixelBox& box, const PixelMap& map, const double
       // Both are at least -0.5 + 0.5 = 0 here, so truncation rounds.
       const int ix = static_cast<int>(px + 0.5), iy = static_cast<int>(py + 0.5);
       if (decimate)
-        reducer.add(ix, iy);
+        reducer.add(Pixel{ix, iy}, ix, iy);
       else
         pen.toPixel(ix, iy);
       continue;

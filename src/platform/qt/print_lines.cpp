@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/graphics/line.h"
+#include "platform/qt/column_reducer.h"
 #include "platform/qt/model_text.h"
 
 namespace qtui {
@@ -82,50 +83,6 @@ class RunBuilder {
   QPolygonF run_;
 };
 
-// Of consecutive points in one pixel column, passes on only the first, the lowest, the
-// highest and the last, in their order along the line: the segments between them cover the
-// same span of the column as all the original ones.
-class ColumnReducer {
- public:
-  explicit ColumnReducer(RunBuilder& out) : out_(out) {}
-
-  void add(QPointF point, long column) {
-    if (active_ && column == column_) {
-      const Vertex v{point, ++order_};
-      if (point.y() < low_.point.y()) low_ = v;
-      if (point.y() > high_.point.y()) high_ = v;
-      last_ = v;
-      return;
-    }
-    flush();
-    active_ = true;
-    column_ = column;
-    first_ = low_ = high_ = last_ = Vertex{point, order_ = 0};
-  }
-
-  void flush() {
-    if (!active_) return;
-    active_ = false;
-    out_.to(first_.point);
-    const Vertex& a = low_.order < high_.order ? low_ : high_;
-    const Vertex& b = low_.order < high_.order ? high_ : low_;
-    for (const Vertex* v : {&a, &b})
-      if (v->order != first_.order && v->order != last_.order) out_.to(v->point);
-    if (last_.order != first_.order) out_.to(last_.point);
-  }
-
- private:
-  struct Vertex {
-    QPointF point;
-    std::size_t order;
-  };
-
-  RunBuilder& out_;
-  bool active_ = false;
-  long column_ = 0;
-  std::size_t order_ = 0;
-  Vertex first_{}, low_{}, high_{}, last_{};
-};
 
 // One pixel wide, with the screen's dash lengths (line_raster.cpp) in pen widths.
 QPen penFor(const graphics::Line& line) {
@@ -149,7 +106,8 @@ void forEachVisibleRun(const graphics::Line& line, const graphics::LinearMap& x,
   // The edge pixels' coordinates, as the screen clips at its edge pixels' centres.
   const QRectF clip(QPointF(box.left(), box.top()), QPointF(box.right(), box.bottom()));
   RunBuilder builder(clip, run);
-  ColumnReducer reducer(builder);
+  const auto emit = [&builder](const QPointF& p) { builder.to(p); };
+  ColumnReducer<QPointF, decltype(emit)> reducer(emit);
   const bool reduce =
       line.size() > kPointsPerColumnWorthReducing * static_cast<std::size_t>(box.width());
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -160,7 +118,7 @@ void forEachVisibleRun(const graphics::Line& line, const graphics::LinearMap& x,
       continue;
     }
     if (reduce && clip.contains(point)) {
-      reducer.add(point, std::lround(point.x()));
+      reducer.add(point, std::lround(point.x()), point.y());
     } else {
       reducer.flush();
       builder.to(point);
