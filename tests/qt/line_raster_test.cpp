@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/line_raster.h"
+#include "platform/qt/segment_clip.h"
 
 namespace {
 
@@ -147,6 +148,65 @@ TEST(LineRaster, StylesDrawTheirPatternAlongALine) {
     Picture picture;
     drawPolyline(picture.buffer(), kBox, mapOnto(0, 1, 0, 1), flat.data(0xff00ff00, c.dash));
     EXPECT_EQ(picture.drawn(true), c.pixels) << static_cast<int>(c.dash);
+  }
+}
+
+TEST(LineRaster, ClippingKeepsFarEndsFiniteAndCutsAtTheEdges) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const ClipRect box{0, 0, 100, 50};
+  const struct {
+    const char* name;
+    double in[4];
+    bool visible;
+    double out[4];  // NaN: anywhere inside the box
+  } cases[] = {
+      {"inside", {10, 10, 20, 30}, true, {10, 10, 20, 30}},
+      {"across", {-10, 25, 110, 25}, true, {0, 25, 100, 25}},
+      {"outside", {-10, -10, -5, 60}, false, {-10, -10, -5, 60}},
+      // The differences of these ends are beyond the largest double.
+      {"far across", {-1e308, 5, 1e308, 5}, true, {0, 5, 100, 5}},
+      {"far down", {5, kMax, 5, -kMax}, true, {5, 50, 5, 0}},
+      {"far diagonal", {-kMax, -kMax, kMax, kMax}, true, {NAN, NAN, NAN, NAN}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    double x0 = c.in[0], y0 = c.in[1], x1 = c.in[2], y1 = c.in[3];
+    ASSERT_EQ(clipSegment(box, x0, y0, x1, y1), c.visible);
+    const double got[] = {x0, y0, x1, y1};
+    for (int i = 0; i < 4; ++i) {
+      if (!std::isnan(c.out[i])) {
+        EXPECT_EQ(got[i], c.out[i]) << i;
+        continue;
+      }
+      const bool isX = i % 2 == 0;
+      EXPECT_GE(got[i], isX ? box.left : box.top) << i;
+      EXPECT_LE(got[i], isX ? box.right : box.bottom) << i;
+    }
+  }
+}
+
+TEST(LineRaster, SegmentsFromFarOutsideAreDrawnInsideTheBoxOnly) {
+  // Ends whose pixel coordinates are finite but whose distance is not.
+  const double far = 1e306;  // about 1.2e308 pixels from the box on mapOnto(0, 1, 0, 1)
+  const struct {
+    const char* name;
+    Series series;
+    int inside;  // pixels drawn in the box; -1: some
+  } cases[] = {
+      {"row", Series{{-far, far}, {}, {0.5, 0.5}}, kBox.width()},
+      {"column", Series{{0.5, 0.5}, {}, {far, -far}}, kBox.height()},
+      {"diagonal", Series{{-far, far}, {}, {-far, far}}, -1},
+      {"from inside", Series{{0.5, far, 0.5}, {}, {0.5, 0.5, -far}}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Picture picture;
+    drawPolyline(picture.buffer(), kBox, mapOnto(0, 1, 0, 1), c.series.data());
+    EXPECT_EQ(picture.drawn(false), 0);
+    if (c.inside >= 0)
+      EXPECT_EQ(picture.drawn(true), c.inside);
+    else
+      EXPECT_GT(picture.drawn(true), 0);
   }
 }
 

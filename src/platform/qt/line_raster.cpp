@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/column_reducer.h"
+#include "platform/qt/segment_clip.h"
 
 namespace qtui {
 namespace {
@@ -119,34 +120,19 @@ class Pen {
     phase_ = phase;
   }
 
-  // Liang-Barsky against the box's pixel centres, then the visible part as pixels.
+  // Clipped against the box's pixel centres, then the visible part as pixels.
   void clippedSegment(double x0, double y0, double x1, double y1) {
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const auto clip = [&](double p, double q) {
-      if (p == 0) return q >= 0;
-      const double r = q / p;
-      if (p < 0) {
-        if (r > t1) return false;
-        if (r > t0) t0 = r;
-      } else {
-        if (r < t0) return false;
-        if (r < t1) t1 = r;
-      }
-      return true;
-    };
-    if (!clip(-dx, x0 - box_.left) || !clip(dx, box_.right - x0) || !clip(-dy, y0 - box_.top) ||
-        !clip(dy, box_.bottom - y0))
-      return;
-    segment(pixelX(x0 + t0 * dx), pixelY(y0 + t0 * dy), pixelX(x0 + t1 * dx),
-            pixelY(y0 + t1 * dy));
+    const ClipRect clip{double(box_.left), double(box_.top), double(box_.right),
+                        double(box_.bottom)};
+    if (!clipSegment(clip, x0, y0, x1, y1)) return;
+    segment(pixelX(x0), pixelY(y0), pixelX(x1), pixelY(y1));
   }
 
   int pixelX(double x) const { return clampRound(x, box_.left, box_.right); }
   int pixelY(double y) const { return clampRound(y, box_.top, box_.bottom); }
   static int clampRound(double v, int lo, int hi) {
     const double r = std::floor(v + 0.5);
-    return r < lo ? lo : r > hi ? hi : static_cast<int>(r);
+    return !(r >= lo) ? lo : r > hi ? hi : static_cast<int>(r);  // a NaN is never cast
   }
 
   const PixelBuffer& target_;

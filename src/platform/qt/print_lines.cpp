@@ -10,6 +10,7 @@
 #include "platform/graphics/line.h"
 #include "platform/qt/column_reducer.h"
 #include "platform/qt/model_text.h"
+#include "platform/qt/segment_clip.h"
 
 namespace qtui {
 namespace {
@@ -19,42 +20,18 @@ using graphics::PropId;
 // As on screen: reducing pays only for lines denser than this many points per column.
 constexpr std::size_t kPointsPerColumnWorthReducing = 4;
 
-// Clips the segment a-b to `clip` (Liang-Barsky); false when nothing of it is inside.
-bool clipSegment(const QRectF& clip, QPointF& a, QPointF& b) {
-  double t0 = 0, t1 = 1;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > t1) return false;
-      if (r > t0) t0 = r;
-    } else {
-      if (r < t0) return false;
-      if (r < t1) t1 = r;
-    }
-    return true;
-  };
-  if (!edge(-dx, a.x() - clip.left()) || !edge(dx, clip.right() - a.x()) ||
-      !edge(-dy, a.y() - clip.top()) || !edge(dy, clip.bottom() - a.y()))
-    return false;
-  const QPointF start = a;
-  if (t1 < 1) b = start + t1 * QPointF(dx, dy);
-  if (t0 > 0) a = start + t0 * QPointF(dx, dy);
-  return true;
-}
-
 // Turns the points of a line into the runs that lie inside the box, segment by segment: a
 // visible part that does not start where the run ends (the line was outside) starts a new run.
 class RunBuilder {
  public:
   RunBuilder(const QRectF& clip, const std::function<void(const QPolygonF&)>& emit)
-      : clip_(clip), emit_(emit) {}
+      : clip_{clip.left(), clip.top(), clip.right(), clip.bottom()}, emit_(emit) {}
 
   void to(QPointF point) {
     if (previous_) {
-      QPointF a = *previous_, b = point;
-      if (clipSegment(clip_, a, b)) {
+      double x0 = previous_->x(), y0 = previous_->y(), x1 = point.x(), y1 = point.y();
+      if (clipSegment(clip_, x0, y0, x1, y1)) {
+        const QPointF a(x0, y0), b(x1, y1);
         if (run_.isEmpty() || run_.last() != a) {
           finish();
           run_ << a;
@@ -77,7 +54,7 @@ class RunBuilder {
   }
 
  private:
-  const QRectF clip_;
+  const ClipRect clip_;
   const std::function<void(const QPolygonF&)>& emit_;
   std::optional<QPointF> previous_;
   QPolygonF run_;
