@@ -1,6 +1,7 @@
 // Between the model's rectangles (pixels from the parent's bottom-left corner, y up) and Qt's
 // (from the top-left corner, y down). Edges are rounded, not sizes, so that boxes that touch
-// or line up in the model touch or line up on screen.
+// or line up in the model touch or line up on screen. Edges further out than 2^24 pixels are
+// held there, so that any finite rectangle gives a valid QRect.
 #pragma once
 
 #include <QRect>
