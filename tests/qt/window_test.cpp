@@ -171,4 +171,17 @@ TEST_F(ProgramWindowTest, ClosingDuringALongActionStopsItThenCloses) {
   EXPECT_EQ(windowOf(handle), nullptr);
 }
 
+TEST_F(ProgramWindowTest, AClosedWindowWaitsForItsActionEvenWhenTheActionLetsTheLoopRun) {
+  const double handle = figure().handle();
+  {
+    const mclActionScope action;
+    window().close();
+    mclEvalString("drawnow");  // the loop runs inside the action
+    EXPECT_NE(windowOf(handle), nullptr);
+    EXPECT_NE(graphics::findObject(handle), nullptr);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return windowOf(handle) == nullptr; }));
+  EXPECT_EQ(graphics::findObject(handle), nullptr);
+}
+
 }  // namespace

@@ -187,13 +187,26 @@ void FigureWindow::restack() {
   for (const auto& [handle, widget] : axes_) widget->lower();
 }
 
+namespace {
+
+// Closes the figure as soon as no action runs. An action may let the loop run (drawnow, the
+// repaint while it works) before it reaches the point where it stops: the figure must not go
+// from under it there, so the close waits and looks again a little later.
+void closeAfterAction(double handle) {
+  if (!mclActionRunning()) return requestFigureClose(handle);
+  constexpr int kLookAgainMs = 20;
+  QTimer::singleShot(kLookAgainMs, [handle] { closeAfterAction(handle); });
+}
+
+}  // namespace
+
 void FigureWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (mclActionRunning()) {
     // Closing during a long action stops it; the window closes once the action has unwound.
     mclRequestInterrupt();
     const double handle = handle_;
-    QTimer::singleShot(0, [handle] { requestFigureClose(handle); });
+    QTimer::singleShot(0, [handle] { closeAfterAction(handle); });
     return;
   }
   requestFigureClose(handle_);
