@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <memory>
 
 #include "platform/qt/print_picture.h"
 
@@ -25,11 +26,12 @@ QClipboard* sharedClipboard() {
 }
 
 bool putPictureOnClipboard(QClipboard& clipboard, const QByteArray& svg, const QImage& pixels) {
-  auto* offer = new QMimeData;  // the clipboard owns it from here on
+  // Ours until the clipboard takes it: an error while it is filled must not leak it.
+  auto offer = std::make_unique<QMimeData>();
   offer->setData(kSvgType, svg);
   offer->setData(kPngType, pngOf(pixels));
   offer->setImageData(pixels);
-  clipboard.setMimeData(offer, QClipboard::Clipboard);
+  clipboard.setMimeData(offer.release(), QClipboard::Clipboard);
   // Another owner keeps the clipboard when the window system refused us.
   const QMimeData* now = clipboard.mimeData(QClipboard::Clipboard);
   return now && now->hasFormat(kSvgType);
