@@ -1,6 +1,7 @@
 #include "platform/qt/control_style.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "platform/graphics/uicontrol.h"
 #include "platform/qt/model_text.h"
@@ -48,7 +49,9 @@ Qt::Alignment controlAlignment(const graphics::UiControl& control) {
 QFont fittedFont(const QFont& wanted, const QRect& area, const QString& text, int flags) {
   QFont font = wanted;
   if (wanted.pixelSize() <= 0 || text.isEmpty()) return font;
-  for (int size = wanted.pixelSize(); size > kSmallestPixelSize; --size) {
+  // A line of text is at least as tall as its font's pixel size: larger sizes cannot fit.
+  const int largest = std::min(wanted.pixelSize(), std::max(area.height(), kSmallestPixelSize));
+  for (int size = largest; size > kSmallestPixelSize; --size) {
     font.setPixelSize(size);
     const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
     if (needed.height() <= area.height() && needed.width() <= area.width()) return font;

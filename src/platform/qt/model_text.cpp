@@ -55,8 +55,9 @@ std::uint32_t argbOf(const graphics::Rgb& rgb) {
 }
 
 int pixelsForPoints(double points) {
-  return std::max(1, static_cast<int>(std::lround(points * graphics::kPixelsPerInch /
-                                                  graphics::kPointsPerInch)));
+  const double pixels = points * graphics::kPixelsPerInch / graphics::kPointsPerInch;
+  if (!(pixels >= 1)) return 1;  // a NaN too
+  return static_cast<int>(std::lround(std::min(pixels, double(kLargestFontPixels))));
 }
 
 }  // namespace qtui

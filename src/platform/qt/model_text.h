@@ -20,7 +20,11 @@ QColor colorOf(const graphics::Rgb& rgb);
 // Opaque 0xAARRGGBB, as 32-bit images store it.
 std::uint32_t argbOf(const graphics::Rgb& rgb);
 
-// A font size in points, in whole pixels at the model's nominal 96 pixels per inch.
+// The largest font drawn, in pixels (some 3000 points): larger text fits no screen, and a
+// font of millions of pixels would take the text machinery minutes or all the memory.
+constexpr int kLargestFontPixels = 4096;
+// A font size in points, in whole pixels at the model's nominal 96 pixels per inch, from 1 to
+// kLargestFontPixels.
 int pixelsForPoints(double points);
 
 }  // namespace qtui
