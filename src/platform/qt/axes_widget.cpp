@@ -2,23 +2,14 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
-#include <thread>
 
 #include "platform/graphics/axes.h"
 #include "platform/graphics/registry.h"
 #include "platform/qt/axes_painter.h"
 #include "platform/qt/event_guard.h"
+#include "platform/qt/line_raster.h"
 
 namespace qtui {
-namespace {
-
-// Two threads pay off for large plots (see line_raster.h); more would fight the main loop.
-int renderThreads() {
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
-}
-
-}  // namespace
 
 AxesWidget::AxesWidget(double axesHandle, QWidget* figureWindow)
     : QWidget(figureWindow), handle_(axesHandle) {
@@ -44,7 +35,7 @@ void AxesWidget::refresh() {
       cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision())
     return;
   cache_ = QImage();  // free the old picture before painting the new one
-  cache_ = paintAxes(axes, size(), dpr, renderThreads());
+  cache_ = paintAxes(axes, size(), dpr, lineDrawingThreads());
   cachedRevision_ = axes.revision();
 }
 

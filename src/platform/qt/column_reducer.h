@@ -9,6 +9,10 @@
 
 namespace qtui {
 
+// Reducing pays only for lines denser than this many points per column (measured: for a walk
+// of 1.4 points per column it costs more than the pixels it saves).
+constexpr std::size_t kPointsPerColumnWorthReducing = 4;
+
 // `Point` is any point type; `Emit` is called with each point that is kept. The caller says
 // which pixel column a point falls in and its height on the screen (y grows downwards or
 // upwards; only the order matters).

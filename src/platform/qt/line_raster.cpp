@@ -1,5 +1,6 @@
 #include "platform/qt/line_raster.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -15,9 +16,6 @@ namespace {
 
 // Below this many points one thread is faster than starting a second one and compositing.
 constexpr std::size_t kPointsWorthASecondThread = 200'000;
-// The reduction keeps up to four points per column: it pays only for lines denser than that
-// (measured: for a walk of 1.4 points per column it costs more than the pixels it saves).
-constexpr std::size_t kPointsPerColumnWorthReducing = 4;
 
 // On/off masks read from bit 0 upwards, one bit per pixel drawn.
 struct DashMask {
@@ -195,6 +193,10 @@ void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap
     drawPoints(pen, box, map, line.x, line.yFloats, line.count, decimate);
   else if (line.yDoubles)
     drawPoints(pen, box, map, line.x, line.yDoubles, line.count, decimate);
+}
+
+int lineDrawingThreads() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
 }
 
 void drawLines(const PixelBuffer& target, const PixelBox& box, const PixelMap& map,

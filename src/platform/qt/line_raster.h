@@ -65,4 +65,8 @@ void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap
 void drawLines(const PixelBuffer& target, const PixelBox& box, const PixelMap& map,
                std::span<const LineData> lines, int threads);
 
+// The threads worth giving drawLines: two pay off for large plots, more would fight the
+// main loop.
+int lineDrawingThreads();
+
 }  // namespace qtui

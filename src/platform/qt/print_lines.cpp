@@ -17,9 +17,6 @@ namespace {
 
 using graphics::PropId;
 
-// As on screen: reducing pays only for lines denser than this many points per column.
-constexpr std::size_t kPointsPerColumnWorthReducing = 4;
-
 // Turns the points of a line into the runs that lie inside the box, segment by segment: a
 // visible part that does not start where the run ends (the line was outside) starts a new run.
 class RunBuilder {

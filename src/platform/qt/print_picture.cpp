@@ -10,13 +10,13 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
 #include "platform/qt/axes_painter.h"
 #include "platform/qt/geometry.h"
+#include "platform/qt/line_raster.h"
 #include "platform/qt/model_text.h"
 #include "platform/qt/print_lines.h"
 
@@ -68,9 +68,6 @@ QByteArray withSizeInPixels(QByteArray svg, QSize size) {
   return svg.replace(match.capturedStart(), match.capturedLength(), replacement);
 }
 
-// Two threads pay off for large plots, as in the window.
-int renderThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u)); }
-
 }  // namespace
 
 QSize printSizeOf(const graphics::Figure& figure) {
@@ -84,7 +81,7 @@ QImage figurePixels(const graphics::Figure& figure) {
   image.fill(colorOf(figure.color(PropId::Color)));
   QPainter painter(&image);
   for (const graphics::Axes* axes : axesOf(figure))
-    painter.drawImage(QPoint(0, 0), paintAxes(*axes, size, 1.0, renderThreads()));
+    painter.drawImage(QPoint(0, 0), paintAxes(*axes, size, 1.0, lineDrawingThreads()));
   return image;
 }
 
