@@ -184,4 +184,29 @@ TEST_F(ProgramWindowTest, AClosedWindowWaitsForItsActionEvenWhenTheActionLetsThe
   EXPECT_EQ(graphics::findObject(handle), nullptr);
 }
 
+TEST_F(ProgramWindowTest, AnEditBoxLeavingTheModelDoesNotCommitWhatWasTypedIntoIt) {
+  window().activateWindow();
+  QApplication::setActiveWindow(&window());
+  const struct {
+    const char* tag;
+    const char* change;
+  } cases[] = {
+      {"NumWalksBox", "delete(findobj('Tag','NumWalksBox'))"},
+      {"NumBox", "set(findobj('Tag','NumBox'),'Style','text')"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const mxArray box = mlfFindobj({mxArray::String("Tag"), mxArray::String(c.tag)});
+    const std::string before = mlfNGet(box, mxArray::String("String")).text();
+    mlfNSet(box, mxArray::String("Callback"), mxArray::String("disp('the callback ran')"));
+    typeInto(control<QLineEdit>(c.tag), "77");  // focused, not yet committed
+    mclEvalString(c.change);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(console().find("the callback ran"), std::string::npos) << console();
+    if (graphics::findObject(box.scalar())) {
+      EXPECT_EQ(mlfNGet(box, mxArray::String("String")).text(), before);
+    }
+  }
+}
+
 }  // namespace

@@ -24,6 +24,10 @@ class ControlWidget {
   virtual QWidget* widget() = 0;
   // Shows every property of the control except its position (the figure window places it).
   virtual void show(const graphics::UiControl& control) = 0;
+  // The control is leaving the model: from now on the widget must not write to it or run its
+  // callbacks (hiding a focused edit box would otherwise commit it in the middle of the
+  // model's change).
+  virtual void retire() {}
 
   // The share of its FontSize the control shows: below 1 while the window is smaller than
   // it was laid out for, so that every text in it shrinks alike (takes effect on show()).

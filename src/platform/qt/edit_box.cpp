@@ -39,6 +39,7 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void EditBox::commit() {
+  if (retired_) return;
   modelText_ = text();
   commitEditText(handle_, modelText_);
 }

@@ -14,6 +14,7 @@ class EditBox : public QLineEdit, public ControlWidget {
 
   QWidget* widget() override { return this; }
   void show(const graphics::UiControl& control) override;
+  void retire() override { retired_ = true; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -24,6 +25,7 @@ class EditBox : public QLineEdit, public ControlWidget {
 
   const double handle_;
   QString modelText_;  // the String the model holds, as far as this box knows
+  bool retired_ = false;
 };
 
 }  // namespace qtui

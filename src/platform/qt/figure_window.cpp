@@ -115,6 +115,7 @@ void FigureWindow::childRemoved(double handle) {
     widget = it->second;
     axes_.erase(it);
   } else if (auto found = controls_.find(handle); found != controls_.end()) {
+    found->second->retire();
     widget = found->second->widget();
     controls_.erase(found);
   }
