@@ -11,10 +11,11 @@
 namespace qtui {
 
 void grabCurrentFigure(const FrontEnd& frontEnd, const std::string& file) {
+  // Pending events run first (they may even close the figure): the window is looked up after.
+  FrontEnd::flush();
   const graphics::Figure* figure = graphics::currentFigure();
   FigureWindow* window = figure ? frontEnd.windowOf(figure->handle()) : nullptr;
   if (!window) mclRaise("There is no figure window to grab.");
-  FrontEnd::flush();
   const QPixmap picture = window->grab();
   if (!picture.save(QString::fromStdString(file), "PNG"))
     mclRaise("Cannot write the picture \"" + file + "\".");
