@@ -25,12 +25,8 @@ mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
   const mclInput upbound = mclCopyArray(upbound_in);
   const mclInput lowbound = mclCopyArray(lowbound_in);
 
-  mclArrayAssign1(&y, *_mxarray2_, mclPlainInput(n, "n"));
-  mclIntArrayAssign1(&y, *_mxarray2_, 1);
-
-  const mxArray& count = mclReadInput(n, "n");
-  const double last = count.isEmpty() ? 0 : count.scalar();
-  if (last >= 2) {
+  const std::size_t steps = startWalk(&y, n, *_mxarray2_);
+  if (steps >= 2) {
     // Each input is read when a step first needs it, so a missing one is reported there.
     LazyThreshold above(upbound, "upbound", aboveThreshold);
     LazyThreshold below(lowbound, "lowbound", belowThreshold);
@@ -38,7 +34,6 @@ mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
     LazyThreshold upWhenBelow(pdown, "pdown", upThreshold);
     LazyThreshold upInside(pzero, "pzero", upThreshold);
     double* walk = y.mutableDoubles();
-    const auto steps = static_cast<std::size_t>(last);
     std::int64_t position = 0;  // whole steps only; see getwalk
     for (std::size_t k = 1; k < steps; ++k) {
       const double r = mclRandUniform();  // drawn before the probability is chosen

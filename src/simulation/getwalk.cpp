@@ -19,19 +19,13 @@ mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
   const mclInput n = mclCopyArray(n_in);
   const mclInput p = mclCopyArray(p_in);
 
-  // y(n) = 0 sizes the whole walk at once; y(1) = 0 is its start.
-  mclArrayAssign1(&y, *_mxarray2_, mclPlainInput(n, "n"));
-  mclIntArrayAssign1(&y, *_mxarray2_, 1);
-
-  const mxArray& count = mclReadInput(n, "n");
-  const double last = count.isEmpty() ? 0 : count.scalar();
-  if (last >= 2) {
+  const std::size_t steps = startWalk(&y, n, *_mxarray2_);
+  if (steps >= 2) {
     // Each step draws first and then compares with p, so p is first read after the first
     // draw (a missing p is reported there); it cannot change afterwards.
     double r = mclRandUniform();
     const double up = upThreshold(mclReadInput(p, "p"));
     double* walk = y.mutableDoubles();
-    const auto steps = static_cast<std::size_t>(last);
     // The position is kept as a whole number: an integer add per step instead of a floating
     // one keeps the chain from step to step short.
     std::int64_t position = 0;

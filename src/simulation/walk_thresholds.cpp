@@ -26,6 +26,14 @@ double extreme(const mxArray& value, bool smallest, double never) {
 
 }  // namespace
 
+std::size_t startWalk(mxArray* y, const mclInput& n, const mxArray& zero) {
+  mclArrayAssign1(y, zero, mclPlainInput(n, "n"));
+  mclIntArrayAssign1(y, zero, 1);
+  const mxArray& count = mclReadInput(n, "n");
+  const double last = count.isEmpty() ? 0 : count.scalar();
+  return last >= 2 ? static_cast<std::size_t>(last) : 1;
+}
+
 double upThreshold(const mxArray& p) { return extreme(p, true, -kInf); }
 double aboveThreshold(const mxArray& bound) { return extreme(bound, false, kInf); }
 double belowThreshold(const mxArray& bound) { return extreme(bound, true, -kInf); }

@@ -1,8 +1,10 @@
-// The comparisons of the walk loops, reduced to one number each so that the loops test a plain
+// What the two walk generators share: their start, their branch-free step, and their
+// comparisons, reduced to one number each so that the loops test a plain
 // double per step while giving the same answer as the platform's one-truth-value comparisons
 // (true only when non-empty and true for every element; false against NaN or empty).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -14,6 +16,11 @@ double upThreshold(const mxArray& p);
 double aboveThreshold(const mxArray& bound);
 // y < bound holds exactly when y < belowThreshold(bound).
 double belowThreshold(const mxArray& bound);
+
+// The start every walk shares: y(n) = 0 sizes the whole walk at once (a bad n fails here),
+// y(1) = 0 is its first position. Returns how many positions the loop fills, as `for k = 2:n`
+// runs them (none for an empty n).
+std::size_t startWalk(mxArray* y, const mclInput& n, const mxArray& zero);
 
 // +1 for a step up, -1 for a step down, without a branch: the draws are random, so a branch
 // would be mispredicted half the time.
