@@ -114,5 +114,3 @@ class mxArray {
   std::shared_ptr<Data> data_;
 };
 
-// The class ID as the platform reports it: 0 for the uninitialised array, and for NULL.
-inline mxClassID mxGetClassID(const mxArray* a) { return a ? a->classID() : mxUNKNOWN_CLASS; }

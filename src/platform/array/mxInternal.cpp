@@ -69,6 +69,11 @@ void requireNumeric(const mxArray& a) {
   if (a.isStruct()) mclRaise("Undefined operation on struct arrays.");
 }
 
+std::u16string rowText(const mxArray& a, const char* what) {
+  if (a.rows() > 1) mclRaise(std::string(what) + " does not accept texts of more than one row.");
+  return a.text16();
+}
+
 }  // namespace mx_detail
 
 namespace mx_detail {

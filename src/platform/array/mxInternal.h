@@ -17,6 +17,8 @@ namespace mx_detail {
 // of unassigned variables go through the runtime's checked reads first). Debug builds stop at
 // an assertion; release builds raise an error naming the operation instead of crashing.
 void requireValue(const mxArray& a, const char* operation);
+// The characters of a one-row text argument; `what` names the operation in the error.
+std::u16string rowText(const mxArray& a, const char* what);
 
 // --- Classes ------------------------------------------------------------------------------
 const char* className(mxClassID id);  // "double", "char", "logical", "cell", "struct"

@@ -13,7 +13,7 @@
 
 #include "platform/array/mxError.h"
 #include "platform/array/mxInternal.h"
-#include "platform/array/strings.h"
+#include "platform/array/text.h"
 
 namespace {
 

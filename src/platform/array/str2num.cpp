@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/array/mxError.h"
-#include "platform/array/strings.h"
+#include "platform/array/text.h"
 
 namespace {
 

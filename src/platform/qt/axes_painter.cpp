@@ -16,7 +16,7 @@
 #include "platform/graphics/line.h"
 #include "platform/graphics/ticks.h"
 #include "platform/qt/geometry.h"
-#include "platform/qt/line_raster.h"
+#include "platform/render/line_raster.h"
 #include "platform/qt/model_text.h"
 
 namespace qtui {
@@ -28,15 +28,15 @@ const QColor kAxisColor(38, 38, 38);       // box, ticks and labels: a soft blac
 const QColor kGridColor(0, 0, 0, 38);      // 15 % black: visible, never in the way
 constexpr int kLabelGap = 4;               // pixels between a tick and its label
 
-DashStyle dashOf(const std::string& style) {
-  if (style == "--") return DashStyle::Dashed;
-  if (style == ":") return DashStyle::Dotted;
-  if (style == "-.") return DashStyle::DashDot;
-  return DashStyle::Solid;
+render::DashStyle dashOf(const std::string& style) {
+  if (style == "--") return render::DashStyle::Dashed;
+  if (style == ":") return render::DashStyle::Dotted;
+  if (style == "-.") return render::DashStyle::DashDot;
+  return render::DashStyle::Solid;
 }
 
-LineData lineDataOf(const graphics::Line& line) {
-  LineData data;
+render::LineData lineDataOf(const graphics::Line& line) {
+  render::LineData data;
   if (!line.xArray().isUninitialized()) data.x = line.xArray().doubles();
   if (line.yIsFloat())
     data.yFloats = line.yFloats().data();
@@ -311,18 +311,18 @@ QImage paintAxes(const graphics::Axes& axes, QSize clientSize, double devicePixe
     paintUnderLines(painter, axes, *layout);
   }
 
-  std::vector<LineData> data;
+  std::vector<render::LineData> data;
   data.reserve(layout->lines.size());
   for (const graphics::Line* line : layout->lines)
     if (line->text(PropId::LineStyle) != "none") data.push_back(lineDataOf(*line));
-  const PixelBuffer pixels{reinterpret_cast<std::uint32_t*>(image.bits()),
+  const render::PixelBuffer pixels{reinterpret_cast<std::uint32_t*>(image.bits()),
                            image.bytesPerLine() / 4, 0, 0};
-  const PixelBox clip{visible.left(), visible.top(), visible.right(), visible.bottom()};
+  const render::PixelBox clip{visible.left(), visible.top(), visible.right(), visible.bottom()};
   const graphics::LinearMap dx =
       graphics::dataToPixel(axes.xLimits(), deviceBox.left(), deviceBox.right());
   const graphics::LinearMap dy =
       graphics::dataToPixel(axes.yLimits(), deviceBox.bottom(), deviceBox.top());
-  drawLines(pixels, clip, {dx.scale, dx.offset, dy.scale, dy.offset}, data, threads);
+  render::drawLines(pixels, clip, {dx.scale, dx.offset, dy.scale, dy.offset}, data, threads);
 
   QPainter painter(&image);
   paintOverLines(painter, axes, *layout);

@@ -7,7 +7,7 @@
 #include "platform/graphics/registry.h"
 #include "platform/qt/axes_painter.h"
 #include "platform/qt/event_guard.h"
-#include "platform/qt/line_raster.h"
+#include "platform/render/line_raster.h"
 
 namespace qtui {
 
@@ -35,7 +35,7 @@ void AxesWidget::refresh() {
       cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision())
     return;
   cache_ = QImage();  // free the old picture before painting the new one
-  cache_ = paintAxes(axes, size(), dpr, lineDrawingThreads());
+  cache_ = paintAxes(axes, size(), dpr, render::lineDrawingThreads());
   cachedRevision_ = axes.revision();
 }
 

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "platform/qt/control_widgets.h"
+#include "platform/qt/control_widget.h"
 
 namespace qtui {
 

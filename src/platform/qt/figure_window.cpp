@@ -13,7 +13,7 @@
 #include "platform/graphics/uicontrol.h"
 #include "platform/qt/axes_widget.h"
 #include "platform/qt/callbacks.h"
-#include "platform/qt/control_widgets.h"
+#include "platform/qt/control_widget_factory.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/model_text.h"

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
 constexpr int kLongestWaitForWindowsMs = 2000;
 
 std::uint64_t chooseSeed(const mclOptions& options) {
@@ -102,7 +101,7 @@ int mclMainhg(int argc, const char** argv, mlxFunctionPtr mainFunction, int /*fl
     return 0;
   }
   if (parsed.options.version) {
-    std::cout << "meandrix " << kVersion << '\n';
+    std::cout << "meandrix " << MEANDRIX_VERSION << '\n';
     return 0;
   }
   return mclRunProgram(parsed.options, mainFunction, info);

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/graphics/line.h"
-#include "platform/qt/column_reducer.h"
+#include "platform/render/column_reducer.h"
 #include "platform/qt/model_text.h"
-#include "platform/qt/segment_clip.h"
+#include "platform/render/segment_clip.h"
 
 namespace qtui {
 namespace {
@@ -27,7 +27,7 @@ class RunBuilder {
   void to(QPointF point) {
     if (previous_) {
       double x0 = previous_->x(), y0 = previous_->y(), x1 = point.x(), y1 = point.y();
-      if (clipSegment(clip_, x0, y0, x1, y1)) {
+      if (render::clipSegment(clip_, x0, y0, x1, y1)) {
         const QPointF a(x0, y0), b(x1, y1);
         if (run_.isEmpty() || run_.last() != a) {
           finish();
@@ -51,7 +51,7 @@ class RunBuilder {
   }
 
  private:
-  const ClipRect clip_;
+  const render::ClipRect clip_;
   const std::function<void(const QPolygonF&)>& emit_;
   std::optional<QPointF> previous_;
   QPolygonF run_;
@@ -81,9 +81,9 @@ void forEachVisibleRun(const graphics::Line& line, const graphics::LinearMap& x,
   const QRectF clip(QPointF(box.left(), box.top()), QPointF(box.right(), box.bottom()));
   RunBuilder builder(clip, run);
   const auto emit = [&builder](const QPointF& p) { builder.to(p); };
-  ColumnReducer<QPointF, decltype(emit)> reducer(emit);
+  render::ColumnReducer<QPointF, decltype(emit)> reducer(emit);
   const bool reduce =
-      line.size() > kPointsPerColumnWorthReducing * static_cast<std::size_t>(box.width());
+      line.size() > render::kPointsPerColumnWorthReducing * static_cast<std::size_t>(box.width());
   for (std::size_t i = 0; i < line.size(); ++i) {
     const QPointF point(x(line.x(i)), y(line.y(i)));
     if (!std::isfinite(point.x()) || !std::isfinite(point.y())) {

@@ -16,7 +16,7 @@
 #include "platform/graphics/figure.h"
 #include "platform/qt/axes_painter.h"
 #include "platform/qt/geometry.h"
-#include "platform/qt/line_raster.h"
+#include "platform/render/line_raster.h"
 #include "platform/qt/model_text.h"
 #include "platform/qt/print_lines.h"
 
@@ -81,7 +81,7 @@ QImage figurePixels(const graphics::Figure& figure) {
   image.fill(colorOf(figure.color(PropId::Color)));
   QPainter painter(&image);
   for (const graphics::Axes* axes : axesOf(figure))
-    painter.drawImage(QPoint(0, 0), paintAxes(*axes, size, 1.0, lineDrawingThreads()));
+    painter.drawImage(QPoint(0, 0), paintAxes(*axes, size, 1.0, render::lineDrawingThreads()));
   return image;
 }
 

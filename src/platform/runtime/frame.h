@@ -45,8 +45,6 @@ const mxArray& mclReadVar(const mxArray& var, const char* name);
 // variable is reported and read as it is.
 const mxArray& mclPlainInput(const mclInput& input, const char* name);
 const mxArray& mclPlainVar(const mxArray& var, const char* name);
-// The value to use for a result passed on to a further operation.
-inline const mxArray& mclVe(const mxArray& value) { return value; }
 
 // The epilogue's check of a one-output body.
 void mclCheckOutput(const mxArray& output, int nargout, const char* name, const char* function);

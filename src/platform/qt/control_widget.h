@@ -1,5 +1,5 @@
-// The widgets that show ui controls, one class per kind, each kept in step with its control by
-// show(). What the user does goes to callbacks.h:
+// The interface of the widgets that show ui controls: each is kept in step with its control by
+// show(). The kinds (made by control_widget_factory.h); what the user does goes to callbacks.h:
 //   edit          a line edit; Enter, or leaving a changed box, stores String and runs Callback
 //   pushbutton    runs Callback on click
 //   togglebutton, checkbox, radiobutton
@@ -37,9 +37,5 @@ class ControlWidget {
  private:
   double fontScale_ = 1;
 };
-
-// A new widget for the control's Style, a child of `parent`, already showing the control.
-ControlWidget* createControlWidget(const graphics::UiControl& control, QWidget* parent,
-                                   double fontScale);
 
 }  // namespace qtui

@@ -1,4 +1,4 @@
-#include "platform/qt/control_widgets.h"
+#include "platform/qt/control_widget_factory.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "platform/qt/line_raster.h"
+#include "platform/render/line_raster.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/column_reducer.h"
-#include "platform/qt/segment_clip.h"
+#include "platform/render/column_reducer.h"
+#include "platform/render/segment_clip.h"
 
-namespace qtui {
+namespace render {
 namespace {
 
 // Below this many points one thread is faster than starting a second one and compositing.
@@ -233,4 +233,4 @@ void drawLines(const PixelBuffer& target, const PixelBox& box, const PixelMap& m
   }
 }
 
-}  // namespace qtui
+}  // namespace render

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace qtui {
+namespace render {
 
 struct ClipRect {
   double left, top, right, bottom;  // left <= right, top <= bottom
@@ -60,4 +60,4 @@ inline bool clipSegment(const ClipRect& clip, double& x0, double& y0, double& x1
   return true;
 }
 
-}  // namespace qtui
+}  // namespace render

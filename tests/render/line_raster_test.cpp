@@ -7,12 +7,12 @@
 #include <random>
 #include <vector>
 
-#include "platform/qt/line_raster.h"
-#include "platform/qt/segment_clip.h"
+#include "platform/render/line_raster.h"
+#include "platform/render/segment_clip.h"
 
 namespace {
 
-using namespace qtui;
+using namespace render;
 
 // The box sits inside a larger picture, so that a pixel spilt outside it would show.
 constexpr int kWidth = 160, kHeight = 120;

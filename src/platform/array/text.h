@@ -1,12 +1,10 @@
-// Text, type tests, structures and file names.
+// Text: sprintf, str2num, concatenation, comparison and matching.
 #pragma once
 
 #include <initializer_list>
-#include <string>
+#include <vector>
 
 #include "platform/array/mxArray.h"
-
-mxArray mlfScalar(double value);
 
 // sprintf with the usual conversions (%d %i %u %f %e %g %s %c %x %o %%, flags, width,
 // precision, '*'). The format is reused while values remain; output stops right before the
@@ -25,22 +23,6 @@ mxArray mlfStrmatch(const mxArray& str, const mxArray& list, const mxArray& opti
 // Numbers from text: "12", "-3.5e2", "Inf", "-Inf", "NaN", lists "1 2 3", "[1, 2; 3 4]".
 // Anything else gives the empty value (never an error).
 mxArray mlfStr2num(const mxArray& text);
-
-mxArray mlfIschar(const mxArray& a);
-// Per character: ASCII letters and the letters of Latin-1, Latin Extended, IPA, Greek and
-// Cyrillic (a fixed table, independent of the locale); a non-char value gives false.
-mxArray mlfIsletter(const mxArray& a);
-mxArray mlfIsempty(const mxArray& a);
-mxArray mlfIsequal(const mxArray& a, const mxArray& b);  // same class group, size and values
-mxArray mlfIsnumeric(const mxArray& a);                  // doubles only (not logical or char)
-mxArray mlfIsfield(const mxArray& s, const mxArray& name);
-mxArray mlfGetfield(const mxArray& s, const mxArray& name);
-// Returns s with the field set; an empty double s becomes a new struct first.
-mxArray mlfSetfield(const mxArray& s, const mxArray& name, const mxArray& value);
-
-// Splits a file name into directory, base name and extension (the last '.' of the last part).
-mxArray mlfFileparts(mxArray* name, mxArray* ext, const mxArray& file);  // returns the path
-mxArray mlfFullfile(std::initializer_list<mxArray> parts);
 
 // Whole-string, case-sensitive equality of a switch value with one case text.
 bool mclSwitchCompare(const mxArray& value, const mxArray& caseValue);

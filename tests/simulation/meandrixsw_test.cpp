@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "module_fixture.h"
+#include "support/module_fixture.h"
 
 namespace module_test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace qtui {
+namespace render {
 
 // Reducing pays only for lines denser than this many points per column (measured: for a walk
 // of 1.4 points per column it costs more than the pixels it saves).
@@ -60,4 +60,4 @@ class ColumnReducer {
   Vertex first_{}, low_{}, high_{}, last_{};
 };
 
-}  // namespace qtui
+}  // namespace render

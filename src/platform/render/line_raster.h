@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <span>
 
-namespace qtui {
+namespace render {
 
 // Pixels in rows from top to bottom, as in a QImage of 32-bit format. `originX/originY` is
 // the pixel coordinate of pixels[0], so that a buffer can cover just a part of a picture.
@@ -69,4 +69,4 @@ void drawLines(const PixelBuffer& target, const PixelBox& box, const PixelMap& m
 // main loop.
 int lineDrawingThreads();
 
-}  // namespace qtui
+}  // namespace render

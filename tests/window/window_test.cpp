@@ -12,7 +12,7 @@
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/observer.h"
 #include "platform/graphics/registry.h"
-#include "program/module_fixture.h"
+#include "support/module_fixture.h"
 
 namespace module_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/root.h"
-#include "program/module_fixture.h"
+#include "support/module_fixture.h"
 
 namespace module_test {
 namespace {
