@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils dpkg-dev file fakeroot
 )
 if [[ "${MEANDRIX_WITH_REFERENCE:-0}" == 1 ]]; then
   packages+=(python3 python3-numpy python3-matplotlib)

@@ -255,7 +255,12 @@ std::vector<fs::path> searchDirectories() {
   std::vector<fs::path> dirs;
   std::error_code error;
   if (fs::path cwd = fs::current_path(error); !error) dirs.push_back(cwd);
-  if (fs::path exe = fs::read_symlink("/proc/self/exe", error); !error) dirs.push_back(exe.parent_path());
+  if (fs::path exe = fs::read_symlink("/proc/self/exe", error); !error) {
+    dirs.push_back(exe.parent_path());
+    // An installed program (bin/meandrix) keeps its layout in share/meandrix beside bin/,
+    // wherever the tree was installed or unpacked.
+    dirs.push_back(exe.parent_path().parent_path() / "share" / "meandrix");
+  }
   const char* dataDir = std::getenv("MEANDRIX_DATA_DIR");
   dirs.emplace_back(dataDir && *dataDir ? dataDir : kDefaultDataDir);
   return dirs;

@@ -23,8 +23,8 @@ namespace graphics {
 class Figure;
 
 // Where a name is found: a name with a directory is used as given; a bare name is looked for
-// in the current directory, then the executable's directory, then the data directory
-// (MEANDRIX_DATA_DIR from the environment, else /usr/local/share/meandrix).
+// in the current directory, then the executable's directory, then share/meandrix beside the
+// executable's directory (an installed tree), then the data directory (MEANDRIX_DATA_DIR from the environment, else /usr/local/share/meandrix).
 std::string locateFigureFile(const std::string& name);
 
 // Creates the figures of the file (new numbers, the lowest free) and returns them in file order.
