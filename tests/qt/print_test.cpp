@@ -158,6 +158,7 @@ TEST(PrintLines, ADenseLineKeepsAtMostFourPointsAndItsSpanInEveryColumn) {
 // What a test reads from an SVG.
 struct SvgContent {
   QString width, height;
+  QRect viewBox;
   int bluePolylines = 0;
   std::vector<std::string> texts;  // sorted
   std::set<QString> textFamilies;
@@ -180,6 +181,9 @@ SvgContent readSvg(const QByteArray& svg) {
     if (xml.name() == u"svg") {
       content.width = a.value(QLatin1String("width")).toString();
       content.height = a.value(QLatin1String("height")).toString();
+      const QStringList box = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+      if (box.size() == 4)
+        content.viewBox = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
     } else if (xml.name() == u"g") {
       groups.push_back(a);
     } else if (xml.name() == u"polyline" && groupHas("stroke", "#0000ff")) {
@@ -357,7 +361,8 @@ TEST_F(Printing, WithNoSharedClipboardTheCopyGoesToTheFirstFreeFile) {
             "Picture saved as meandrix-figure-2.svg (no clipboard available).\n"
             "Picture saved as meandrix-figure-3.svg (no clipboard available).\n");
   EXPECT_EQ(readFile(QStringLiteral("meandrix-figure-1.svg")), "someone else's");
-  EXPECT_EQ(readFile(QStringLiteral("meandrix-figure-2.svg")), qtui::figureSvg(figure()));
+  EXPECT_EQ(readFile(QStringLiteral("meandrix-figure-2.svg")),
+            qtui::figureSvg(figure(), qtui::pictureAreaOf(figure())));
   EXPECT_TRUE(QFile::exists(QStringLiteral("meandrix-figure-3.svg")));
 }
 
@@ -392,10 +397,30 @@ TEST_F(Printing, CopyPictureFillsTheWindowWithThePlotForThePrintOnly) {
       << console();
   const QByteArray svg = readFile(QStringLiteral("meandrix-figure-1.svg"));
   const SvgContent content = readSvg(svg);
-  // [6 3 70 30] characters of 7 x 16 pixels, in a client area of 840 x 640.
-  EXPECT_EQ(content.width, QStringLiteral("840px"));
-  EXPECT_EQ(content.height, QStringLiteral("640px"));
-  EXPECT_EQ(content.whiteRects, std::vector<QRect>{QRect(42, 640 - 48 - 480, 490, 480)});
+  // The axes were [6 3 70 30] characters of 7 x 16 pixels, a plot box of 490 x 480 pixels, in a
+  // client area of 840 x 640; the picture is cut to the box, its tick labels and a small margin,
+  // with no band where the controls were (300 pixels on the right, 112 at the top).
+  ASSERT_EQ(content.whiteRects.size(), 1u);
+  const QRect box = content.whiteRects[0];
+  EXPECT_EQ(box.size(), QSize(490, 480));
+  const QRect view = content.viewBox;
+  EXPECT_EQ(content.width, QStringLiteral("%1px").arg(view.width()));
+  EXPECT_EQ(content.height, QStringLiteral("%1px").arg(view.height()));
+  EXPECT_LT(view.width(), 840);
+  EXPECT_LT(view.height(), 640);
+  const struct {
+    const char* side;
+    int room, most;
+  } margins[] = {
+      {"right", view.right() - box.right(), 30},  // half a tick label and the margin
+      {"top", box.top() - view.top(), 20},
+      {"left", box.left() - view.left(), 60},        // the y tick labels
+      {"bottom", view.bottom() - box.bottom(), 40},  // the x tick labels
+  };
+  for (const auto& m : margins) {
+    EXPECT_GE(m.room, 8) << m.side;
+    EXPECT_LE(m.room, m.most) << m.side;
+  }
   EXPECT_EQ(content.bluePolylines, static_cast<int>(walkAxes().lines().size()));
   expectNoControlTexts(svg);
 

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -20,7 +22,8 @@ namespace {
 
 using graphics::PropId;
 
-// A push button whose label shrinks rather than being cut when the window gets small.
+// A push button whose label shrinks rather than being cut when the window gets small. Enter
+// presses it like Space, and a clear ring shows when it has the focus.
 class PushButton : public QPushButton, public ControlWidget {
  public:
   PushButton(double handle, QWidget* parent) : QPushButton(parent) {
@@ -38,6 +41,23 @@ class PushButton : public QPushButton, public ControlWidget {
   void resizeEvent(QResizeEvent* event) override {
     QPushButton::resizeEvent(event);
     guardedEvent([&] { fitFont(); });
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+      event->accept();
+      animateClick();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
   }
 
  private:

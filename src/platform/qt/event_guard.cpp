@@ -3,6 +3,11 @@
 #include "platform/array/display.h"
 
 namespace qtui {
+namespace {
+
+EventErrorSink errorSink = nullptr;
+
+}  // namespace
 
 void showEventError(const std::string& text) noexcept {
   try {
@@ -10,6 +15,31 @@ void showEventError(const std::string& text) noexcept {
     mclConsole().flush();
   } catch (...) {
     // The console itself failed: there is nowhere left to say it.
+  }
+}
+
+void setEventErrorSink(EventErrorSink sink) { errorSink = sink; }
+
+void sendToEventErrorSink(const std::string& text) noexcept {
+  if (!errorSink) return;
+  try {
+    errorSink(text);
+  } catch (...) {
+    // The window could not show it; the console has it.
+  }
+}
+
+std::string eventErrorText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const mclError& e) {
+    return e.what();
+  } catch (const std::bad_alloc&) {
+    return "Out of memory.";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "An unexpected failure stopped the action.";
   }
 }
 

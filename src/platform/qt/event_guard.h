@@ -1,6 +1,7 @@
 // Every entry from the Qt event loop into the program (a callback, a paint, a resize, a timer)
 // goes through guardedEvent, so that no exception ever crosses Qt: an error is shown on the
-// console as "Error: <text>" and the window goes on.
+// console as "Error: <text>", handed to the window's error sink (the front end shows it in the
+// window), and the window goes on.
 #pragma once
 
 #include <exception>
@@ -14,22 +15,43 @@ namespace qtui {
 // Shows the error on the console the way the main loop does.
 void showEventError(const std::string& text) noexcept;
 
-// Runs `work`; returns false when an error escaped it (and was shown).
-template <typename Work>
-bool guardedEvent(Work&& work) noexcept {
+// Where errors of guarded events go besides the console (nullptr: nowhere). The front end
+// sets it to show them in a window.
+using EventErrorSink = void (*)(const std::string& text);
+void setEventErrorSink(EventErrorSink sink);
+void sendToEventErrorSink(const std::string& text) noexcept;
+
+// The text an error escaping a guarded event is shown with.
+std::string eventErrorText(const std::exception_ptr& error);
+
+// Runs `work`; returns false when an error escaped it. The error is shown on the console and
+// then handed to `onError` (whose own errors are dropped).
+template <typename Work, typename OnError>
+bool guardedEvent(Work&& work, OnError&& onError) noexcept {
   try {
     work();
     return true;
-  } catch (const mclError& e) {
-    showEventError(e.what());
-  } catch (const std::bad_alloc&) {
-    showEventError("Out of memory.");
-  } catch (const std::exception& e) {
-    showEventError(e.what());
   } catch (...) {
-    showEventError("An unexpected failure stopped the action.");
+    std::string text;
+    try {
+      text = eventErrorText(std::current_exception());
+    } catch (...) {
+      text = "Out of memory.";
+    }
+    showEventError(text);
+    try {
+      onError(text);
+    } catch (...) {
+      // Nowhere left to say it: the console has it.
+    }
   }
   return false;
+}
+
+// The same, with the error handed to the sink.
+template <typename Work>
+bool guardedEvent(Work&& work) noexcept {
+  return guardedEvent(std::forward<Work>(work), [](const std::string& text) { sendToEventErrorSink(text); });
 }
 
 }  // namespace qtui

@@ -17,6 +17,8 @@
 #include "platform/qt/event_guard.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/model_text.h"
+#include "platform/qt/status_strip.h"
+#include "platform/qt/window_commands.h"
 #include "platform/runtime/interrupt.h"
 
 namespace qtui {
@@ -52,6 +54,23 @@ QRect screenArea() {
   return screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
 }
 
+QRect availableScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : screenArea();
+}
+
+namespace {
+
+// Before a window is first shown the window manager has not told its frame yet: the frame of
+// earlier windows, or room for a common title bar.
+QMargins expectedFrame() {
+  const graphics::FrameMargins& known = graphics::root().frameMargins();
+  const QMargins margins(int(known.left), int(known.top), int(known.right), int(known.bottom));
+  return margins.isNull() ? QMargins(4, 32, 4, 4) : margins;
+}
+
+}  // namespace
+
 FigureWindow::FigureWindow(const graphics::Figure& figure)
     : QWidget(nullptr),
       handle_(figure.handle()),
@@ -60,9 +79,11 @@ FigureWindow::FigureWindow(const graphics::Figure& figure)
   setObjectName(QString::fromStdString(figure.text(PropId::Tag)));
   setAutoFillBackground(true);
   // The window itself holds the focus until the user picks a control: no edit box shows a
-  // caret (or gets a focus-out commit) just because it came first.
-  setFocusPolicy(Qt::StrongFocus);
+  // caret (or gets a focus-out commit) just because it came first. It is no stop of Tab.
+  setFocusPolicy(Qt::ClickFocus);
   setFocus();
+  strip_ = new StatusStrip(this);
+  installWindowShortcuts(*this);
   // Oldest first, so that later controls lie on top as they were made.
   const auto children = figure.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) childAdded(**it);
@@ -75,12 +96,17 @@ void FigureWindow::showFigure(const graphics::Figure& figure) {
   palette.setColor(QPalette::Window, colorOf(figure.color(PropId::Color)));
   setPalette(palette);
 
-  const QRect wanted = toScreenRect(figure.pixelPosition(), screenArea());
+  QRect wanted = toScreenRect(figure.pixelPosition(), screenArea());
   if (figure.isOn(PropId::Resize)) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   } else {
     setFixedSize(wanted.size());
+  }
+  if (figure.isOn(PropId::Visible) && !fittedToFrame_) {
+    // Until the window manager has told the real frame, the whole window, title bar included,
+    // is put where it can be seen: a window may be laid out for a larger screen than this.
+    wanted = fitFrameInside(wanted, expectedFrame(), availableScreenArea());
   }
   if (geometry() != wanted) setGeometry(wanted);
   layoutChildren();
@@ -157,6 +183,35 @@ void FigureWindow::layoutChildren() {
     if (const auto* object = graphics::findObject(handle)) place(*object, *widget);
   for (const auto& [handle, control] : controls_)
     if (const auto* object = controlOf(handle)) place(*object, *control->widget());
+  strip_->placeIn(size());
+  orderTabStops();
+}
+
+void FigureWindow::orderTabStops() {
+  std::vector<QWidget*> stops;
+  std::vector<QRect> boxes;
+  std::vector<LabelledBox> labels;
+  for (const auto& [handle, control] : controls_) {
+    QWidget* widget = control->widget();
+    const auto* object = controlOf(handle);
+    if (!object) continue;
+    const std::string style = object->style();
+    labels.push_back({widget->geometry(),
+                      style == "frame"  ? LabelledBox::Frame
+                      : style == "text" ? LabelledBox::Text
+                                        : LabelledBox::Control,
+                      style == "text" ? textOf(object->stored(PropId::String)).simplified() : QString()});
+    if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
+    stops.push_back(widget);
+    boxes.push_back(widget->geometry());
+  }
+  const std::vector<std::size_t> order = readingOrder(boxes);
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    setTabOrder(stops[order[i]], stops[order[i + 1]]);
+  // A box's name for screen readers is what a sighted user reads beside it.
+  for (std::size_t i = 0; i < stops.size(); ++i)
+    if (stops[i]->inherits("QLineEdit"))
+      stops[i]->setAccessibleName(nameBeside(boxes[i], labels));
 }
 
 void FigureWindow::place(const graphics::GraphicsObject& child, QWidget& widget) {
@@ -171,8 +226,9 @@ void FigureWindow::place(const graphics::GraphicsObject& child, QWidget& widget)
 
 void FigureWindow::updateFontScale() {
   if (laidOutFor_.isEmpty()) return;
-  const double scale = std::min({1.0, double(width()) / laidOutFor_.width(),
-                                 double(height()) / laidOutFor_.height()});
+  // Texts follow the window both ways: smaller on a small screen, larger when maximised.
+  const double scale = std::min(double(width()) / laidOutFor_.width(),
+                                double(height()) / laidOutFor_.height());
   if (scale == fontScale_) return;
   fontScale_ = scale;
   for (const auto& [handle, control] : controls_) {
@@ -253,6 +309,12 @@ void FigureWindow::reportFrameMargins() {
   if (known.left != margins.left || known.right != margins.right ||
       known.bottom != margins.bottom || known.top != margins.top)
     root.setFrameMargins(margins);
+  // Now that the real frame is known, a window that was placed with a guess is put right.
+  if (!fittedToFrame_ && !m.isNull()) {
+    fittedToFrame_ = true;
+    const QRect fitted = fitFrameInside(geometry(), m, availableScreenArea());
+    if (fitted != geometry()) setGeometry(fitted);
+  }
 }
 
 }  // namespace qtui

@@ -6,9 +6,14 @@
 // Stacking: axes lowest, then frames, then every other control, so that frames group the
 // controls drawn over them.
 //
-// Controls are laid out for the size the figure had when its window was made; when the user
-// makes the window smaller, every control's text shrinks by the same factor, so that the
-// window keeps its proportions instead of cutting words.
+// Controls are laid out for the size the figure had when its window was made; when the window
+// is made smaller or larger, every control's text shrinks or grows by the same factor, so that
+// the window keeps its proportions instead of cutting words.
+//
+// Tab visits the controls in reading order (row by row, left to right); an edit box's name for
+// screen readers is the text beside it. The window's own keys and its status strip are in
+// window_commands.h and status_strip.h. When first shown, the whole window (title bar
+// included) is fitted into the screen's free area, and texts grow and shrink with the window.
 //
 // The user moving or resizing the window is written back to the model (without echo);
 // closing it asks the model to close the figure (callbacks.h), which then removes the window.
@@ -27,6 +32,7 @@ namespace qtui {
 
 class AxesWidget;
 class ControlWidget;
+class StatusStrip;
 
 class FigureWindow : public QWidget {
  public:
@@ -45,6 +51,7 @@ class FigureWindow : public QWidget {
   void layoutChildren();
 
   AxesWidget* axesWidget(double axesHandle) const;
+  StatusStrip& statusStrip() { return *strip_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -59,15 +66,20 @@ class FigureWindow : public QWidget {
   void writeGeometryToModel();
   void reportFrameMargins();
   void updateFontScale();
+  void orderTabStops();
 
   const double handle_;
   const QSize laidOutFor_;  // the client size the figure had when its window was made
   double fontScale_ = 1;
+  bool fittedToFrame_ = false;  // fitted into the screen's free area with the real frame
+  StatusStrip* strip_ = nullptr;
   std::map<double, AxesWidget*> axes_;
   std::map<double, ControlWidget*> controls_;
 };
 
 // The part of the virtual desktop the model calls the screen.
 QRect screenArea();
+// The part of it that windows may cover (without panels and docks).
+QRect availableScreenArea();
 
 }  // namespace qtui

@@ -76,32 +76,67 @@ QString saveUnderFreeName(const QByteArray& svg) {
            ".svg is taken in the current folder.");
 }
 
-void copyToClipboard(const graphics::Figure& figure) {
-  const QByteArray svg = figureSvg(figure);
+// Copied pictures are cut to what the figure shows, with no band where the controls were.
+// Returns where the picture went: an empty name for the clipboard, else the file's.
+QString copyToClipboard(const graphics::Figure& figure) {
+  const QImage whole = figurePixels(figure);
+  const QRect area = pictureAreaIn(whole);
+  const QByteArray svg = figureSvg(figure, area);
   if (QClipboard* clipboard = sharedClipboard())
-    if (putPictureOnClipboard(*clipboard, svg, figurePixels(figure))) return;
+    if (putPictureOnClipboard(*clipboard, svg, whole.copy(area))) return {};
   const QString name = saveUnderFreeName(svg);
   mclConsole() << "Picture saved as " << name.toStdString() << " (no clipboard available).\n";
+  return name;
+}
+
+QByteArray pictureOf(const graphics::Figure& figure, PictureFormat format, const QRect& area) {
+  switch (format) {
+    case PictureFormat::Png: return pngOf(figurePixels(figure, area));
+    case PictureFormat::Pdf: return figurePdf(figure, area);
+    case PictureFormat::Svg: break;
+  }
+  return figureSvg(figure, area);
+}
+
+// Pictures too large to make are an ordinary error, so that callers put back what they
+// changed for the print.
+template <typename Work>
+auto withMemoryError(const graphics::Figure& figure, Work&& work) {
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    const QSize size = printSizeOf(figure);
+    mclRaiseOutOfMemory(4.0 * size.width() * size.height());
+  }
 }
 
 void print(const PrintRequest& request) {
   const graphics::Figure& figure = figureToPrint();
-  try {
+  withMemoryError(figure, [&] {
     if (request.file.empty())
       copyToClipboard(figure);
     else
       writeFile(QString::fromStdString(request.file), pictureOf(figure, request.format));
-  } catch (const std::bad_alloc&) {
-    // An ordinary error, so that callers put back what they changed for the print.
-    const QSize size = printSizeOf(figure);
-    mclRaiseOutOfMemory(4.0 * size.width() * size.height());
-  }
+  });
 }
 
 }  // namespace
 
 void printCurrentFigure(const std::vector<mxArray>& options) {
   print(parsePrintOptions(textsOf(options)));
+}
+
+QString copyFigurePicture(const graphics::Figure& figure) {
+  return withMemoryError(figure, [&] { return copyToClipboard(figure); });
+}
+
+void saveFigurePicture(const graphics::Figure& figure, const QString& file) {
+  const std::optional<PictureFormat> format = formatOfFile(file.toStdString());
+  if (!format) mclRaise("The picture's name must end in .png, .svg or .pdf: " + file.toStdString());
+  withMemoryError(figure, [&] {
+    const QImage whole = figurePixels(figure);
+    writeFile(file, pictureOf(figure, *format, pictureAreaIn(whole)));
+  });
 }
 
 }  // namespace qtui

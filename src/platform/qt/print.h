@@ -5,19 +5,31 @@
 // to the clipboard as SVG and PNG together (clipboard.h); where no other program can read a
 // clipboard (headless, offscreen) it is written instead to the first free name of
 // meandrix-figure-1.svg, meandrix-figure-2.svg, ... in the current folder, and the console
-// says which.
+// says which. Pictures for the clipboard, and those saved from the window, are cut to what the
+// figure shows (print_picture.h: pictureAreaOf); files a script names hold the whole client area.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
 #include "platform/array/mxArray.h"
+
+namespace graphics {
+class Figure;
+}
 
 namespace qtui {
 
 // The print handler the front end gives the graphics model. Raises an mclError with the
 // reason when the options are wrong, there is no figure, or the picture cannot be written.
 void printCurrentFigure(const std::vector<mxArray>& options);
+
+// The window's own Copy and Save of a figure's picture. Copy returns the file it wrote instead
+// when there is no clipboard (empty when the clipboard took it). Both raise an mclError when
+// the picture cannot be made or written; the clipboard and any file are then left as they were.
+QString copyFigurePicture(const graphics::Figure& figure);
+void saveFigurePicture(const graphics::Figure& figure, const QString& file);
 
 }  // namespace qtui
 

@@ -26,6 +26,7 @@ namespace {
 using graphics::PropId;
 
 constexpr int kPixelsPerInch = 96;
+constexpr int kPictureMargin = 8;  // pixels of background kept around what the picture shows
 
 // Oldest first, so that later axes lie on top as in the window.
 std::vector<const graphics::Axes*> axesOf(const graphics::Figure& figure) {
@@ -74,7 +75,36 @@ QSize printSizeOf(const graphics::Figure& figure) {
   return toQtRect(figure.pixelPosition(), 0).size().expandedTo(QSize(1, 1));
 }
 
-QImage figurePixels(const graphics::Figure& figure) {
+namespace {
+
+QRect wholeAreaOf(const graphics::Figure& figure) { return QRect(QPoint(), printSizeOf(figure)); }
+
+}  // namespace
+
+QImage figurePixels(const graphics::Figure& figure) { return figurePixels(figure, wholeAreaOf(figure)); }
+
+QRect pictureAreaOf(const graphics::Figure& figure) { return pictureAreaIn(figurePixels(figure)); }
+
+QRect pictureAreaIn(const QImage& pixels) {
+  const QRgb background = pixels.pixel(0, 0);
+  int left = pixels.width(), right = -1, top = pixels.height(), bottom = -1;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) {
+      if (row[x] == background) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return pixels.rect();
+  return QRect(QPoint(left, top), QPoint(right, bottom))
+      .adjusted(-kPictureMargin, -kPictureMargin, kPictureMargin, kPictureMargin)
+      .intersected(pixels.rect());
+}
+
+QImage figurePixels(const graphics::Figure& figure, const QRect& area) {
   const QSize size = printSizeOf(figure);
   QImage image(size, QImage::Format_RGB32);
   if (image.isNull()) throw std::bad_alloc();
@@ -82,7 +112,8 @@ QImage figurePixels(const graphics::Figure& figure) {
   QPainter painter(&image);
   for (const graphics::Axes* axes : axesOf(figure))
     painter.drawImage(QPoint(0, 0), paintAxes(*axes, size, 1.0, render::lineDrawingThreads()));
-  return image;
+  painter.end();
+  return area == image.rect() ? image : image.copy(area);
 }
 
 QByteArray pngOf(const QImage& image) {
@@ -93,27 +124,31 @@ QByteArray pngOf(const QImage& image) {
   return bytes;
 }
 
-QByteArray figureSvg(const graphics::Figure& figure) {
-  const QSize size = printSizeOf(figure);
+QByteArray figureSvg(const graphics::Figure& figure) { return figureSvg(figure, wholeAreaOf(figure)); }
+
+QByteArray figureSvg(const graphics::Figure& figure, const QRect& area) {
+  const QSize size = area.size();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(), size));
+  svg.setViewBox(area);  // the drawing stays in the figure's pixels; the view shows the area
   svg.setResolution(kPixelsPerInch);
   svg.setTitle(titleOf(figure));
   svg.setDescription(QStringLiteral("Drawn by Meandrix"));
   {
     QPainter painter(&svg);
-    paintVectorFigure(painter, figure, size);
+    paintVectorFigure(painter, figure, printSizeOf(figure));
   }
   return withSizeInPixels(bytes, size);
 }
 
-QByteArray figurePdf(const graphics::Figure& figure) {
-  const QSize size = printSizeOf(figure);
+QByteArray figurePdf(const graphics::Figure& figure) { return figurePdf(figure, wholeAreaOf(figure)); }
+
+QByteArray figurePdf(const graphics::Figure& figure, const QRect& area) {
+  const QSize size = area.size();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -126,7 +161,8 @@ QByteArray figurePdf(const graphics::Figure& figure) {
     pdf.setTitle(titleOf(figure));
     pdf.setCreator(QStringLiteral("Meandrix"));
     QPainter painter(&pdf);
-    paintVectorFigure(painter, figure, size);
+    painter.translate(-area.topLeft());
+    paintVectorFigure(painter, figure, printSizeOf(figure));
   }
   return bytes;
 }

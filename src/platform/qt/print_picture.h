@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 namespace graphics {
@@ -15,14 +16,23 @@ namespace qtui {
 
 // The figure's client area in pixels.
 QSize printSizeOf(const graphics::Figure& figure);
+// The part of the client area that shows something (the plot with its ticks and labels) with a
+// small margin: where copied and saved pictures are cut. The whole area when nothing shows.
+QRect pictureAreaOf(const graphics::Figure& figure);
+// The same found in the figure's pixels (figurePixels), whose corner shows the background.
+QRect pictureAreaIn(const QImage& pixels);
 
 // The pixels, exactly as the window paints them.
+// Each picture is of the whole client area, or of `area` within it.
 QImage figurePixels(const graphics::Figure& figure);
+QImage figurePixels(const graphics::Figure& figure, const QRect& area);
 QByteArray pngOf(const QImage& image);
 
 // Vector pictures: the lines as paths (print_lines.h), the texts as text in the font family
 // the window's texts are drawn in. The SVG's width and height are in pixels.
 QByteArray figureSvg(const graphics::Figure& figure);
-QByteArray figurePdf(const graphics::Figure& figure);  // one page, the figure's size
+QByteArray figureSvg(const graphics::Figure& figure, const QRect& area);
+QByteArray figurePdf(const graphics::Figure& figure);  // one page, the picture's size
+QByteArray figurePdf(const graphics::Figure& figure, const QRect& area);
 
 }  // namespace qtui
