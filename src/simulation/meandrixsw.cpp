@@ -6,6 +6,7 @@
 #include "platform/runtime/interrupt.h"
 #include "simulation/getgaiawalk.h"
 #include "simulation/getwalk.h"
+#include "simulation/run_limits.h"
 #include "utilities/cla.h"
 
 const mclLocalFunctionTable _local_function_table_meandrixsw = {0, nullptr};
@@ -85,39 +86,21 @@ mxArray readBox(Variables& v, const mxArray& tag) {
   return mlfStr2num(mclReadVar(v.stemp, "stemp"));
 }
 
-// The largest run one action may draw. Every walk becomes a line of its own that stays in the
-// axes, so a mistyped box (1e9 walks, 1e12 positions) would otherwise keep the program busy for
-// hours or exhaust the machine's memory before anything could be shown. The bounds lie far
-// beyond what the window is for (a few dozen walks of a few hundred positions).
-constexpr double kMostWalks = 1e6;
-constexpr double kMostPositions = 1e8;  // walks times positions per walk
-
-// How many passes `for i = 1:count` makes: none below 1, whole steps otherwise.
-double passesUpTo(const mxArray& count) {
-  if (count.isCell() || count.isStruct()) mclRaise("The number of walks must be a number.");
-  if (count.isEmpty()) return 0;
-  const double last = count.numberAt(0);
-  if (!(last >= 1)) return 0;
-  return std::floor(last);
+// Refuses a run beyond what the plot can hold before anything of it is drawn or allocated:
+// the result box says why, and the call ends with the same text as its error.
+void refuseIfTooLarge(const mxArray& nsteps, const mxArray& nwalks) {
+  const std::string refusal = refusalOf(nsteps, nwalks);
+  if (refusal.empty()) return;
+  mlfNSet(mlfFindobj({*_mxarray11_, *_mxarray47_}), *_mxarray13_, mxArray::String(refusal));
+  mclRaise(refusal);
 }
 
-// The positions of each walk: a generator sizes its walk by the largest element of its count
-// (a count with nothing usable in it still leaves the start position).
-double positionsPerWalk(const mxArray& count) {
-  double most = 1;
-  if (count.hasNumbers() || count.isChar())
-    for (std::size_t i = 0; i < count.numel(); ++i) most = std::fmax(most, count.numberAt(i));
-  return most;
-}
-
-// Refuses a run beyond the bounds above before anything of it is drawn or allocated.
-void checkRunSize(const mxArray& nsteps, const mxArray& nwalks) {
-  const double walks = passesUpTo(nwalks);
-  if (walks > kMostWalks)
-    mclRaise("Too many walks: at most 1000000 walks can be drawn at once.");
-  const double positions = positionsPerWalk(nsteps);
-  if (positions > kMostPositions || walks * positions > kMostPositions)
-    mclRaise("Too many positions: walks times positions per walk may be at most 100000000.");
+// For one whole number of positions, the x-values 1..nsteps of the signed models are held as a
+// range instead of a row: the same numbers, none of them made.
+bool isOneWholeCount(const mxArray& nsteps) {
+  if (!nsteps.isDouble() || nsteps.numel() != 1) return false;
+  const double n = nsteps.scalar();
+  return n >= 1 && n <= kMostPositionsHeld && std::floor(n) == n;
 }
 
 void readParameters(Variables& v, Model model) {
@@ -190,8 +173,12 @@ void runModel(Variables& v, Model model) {
   const mxArray* style = model == Model::Walk || model == Model::AbsWalk         ? _mxarray19_
                          : model == Model::BiasWalk || model == Model::AbsBiasWalk ? _mxarray26_
                                                                                    : _mxarray37_;
-  checkRunSize(mclReadVar(v.nsteps, "nsteps"), mclReadVar(v.nwalks, "nwalks"));
-  if (!isAbsolute(model)) {
+  refuseIfTooLarge(mclReadVar(v.nsteps, "nsteps"), mclReadVar(v.nwalks, "nwalks"));
+  const bool xtimeIsRange = !isAbsolute(model) && isOneWholeCount(v.nsteps);
+  const double xtimeShift = model == Model::BiasWalk   ? _mxarray25_->scalar()
+                            : model == Model::GaiaWalk ? -_mxarray36_->scalar()
+                                                       : 0.0;
+  if (!isAbsolute(model) && !xtimeIsRange) {
     v.xtime = mlfColon(*_mxarray18_, mclReadVar(v.nsteps, "nsteps"));
     if (model == Model::BiasWalk) v.xtime = mclPlus(mclReadVar(v.xtime, "xtime"), *_mxarray25_);
     if (model == Model::GaiaWalk) v.xtime = mclMinus(mclReadVar(v.xtime, "xtime"), *_mxarray36_);
@@ -203,7 +190,10 @@ void runModel(Variables& v, Model model) {
     v.w = nextWalk(v, model);
     if (!isAbsolute(model)) {
       countIfExceeds(v, mclReadVar(v.w, "w"));
-      mlfNPlot({mclReadVar(v.xtime, "xtime"), mclReadVar(v.w, "w"), *style});
+      if (xtimeIsRange)
+        mlfNPlotOnRange(1, xtimeShift, mclReadVar(v.w, "w"), *style);
+      else
+        mlfNPlot({mclReadVar(v.xtime, "xtime"), mclReadVar(v.w, "w"), *style});
       mlfHold(*_mxarray20_);
     } else {
       mlfNPlot({mlfAbs(mclReadVar(v.w, "w")), *style});

@@ -155,15 +155,32 @@ TEST_F(Plot, ClearingAxesRemovesLinesAndRestoresAutomaticLimits) {
             "clo: unknown option (only \"reset\" is accepted).");
 }
 
-TEST_F(Plot, LineDataIsStoredCompactlyAndExactly) {
-  mlfNPlot({row({1, -2, 3.5, 0x1p100, std::nan("")})});  // all exactly floats
-  EXPECT_TRUE(newestLine().yIsFloat());
-  EXPECT_TRUE(newestLine().xArray().isUninitialized());  // the implicit 1..n
-  mlfNPlot({row({0.1, 2})});
-  EXPECT_FALSE(newestLine().yIsFloat());  // 0.1 is not a float: kept as a double
-  EXPECT_EQ(numbers(lineProperty("YData")), (std::vector<double>{0.1, 2}));
-  mlfNPlot({row({1e300, 1})});  // beyond float range
-  EXPECT_EQ(numbers(lineProperty("YData")), (std::vector<double>{1e300, 1}));
+TEST_F(Plot, LineDataIsStoredInTheNarrowestExactType) {
+  const double nan = std::nan("");
+  const struct {
+    std::vector<double> y;
+    YType type;
+  } cases[] = {
+      {{0, 1, -128, 127}, YType::Int8},
+      {{0, 128}, YType::Int16},
+      {{-32768, 32767}, YType::Int16},
+      {{0, 40000}, YType::Int32},
+      {{-2147483648.0, 2147483647.0}, YType::Int32},
+      {{0, 2147483648.0}, YType::Float},  // whole but beyond 32 bits, and exactly a float
+      {{1, -2, 3.5, 0x1p100, nan}, YType::Float},
+      {{1, nan}, YType::Float},  // a gap cannot be a whole number
+      {{0.1, 2}, YType::Double},
+      {{1e300, 1}, YType::Double},
+  };
+  for (const auto& c : cases) {
+    mlfNPlot({mxArray::Row(c.y)});
+    EXPECT_EQ(newestLine().yType(), c.type) << c.y[1];
+    EXPECT_TRUE(newestLine().xIsRange());  // the implicit 1..n
+    const std::vector<double> back = numbers(lineProperty("YData"));
+    ASSERT_EQ(back.size(), c.y.size());
+    for (std::size_t i = 0; i < back.size(); ++i)
+      EXPECT_TRUE(back[i] == c.y[i] || (std::isnan(back[i]) && std::isnan(c.y[i])));
+  }
 }
 
 TEST_F(Plot, ManyLinesShareOneXRow) {
@@ -181,7 +198,7 @@ TEST_F(Plot, ManyLinesShareOneXRow) {
   ASSERT_EQ(lines.size(), std::size_t(kLines));
   EXPECT_TRUE(lines.front()->xArray().sharesDataWith(x));
   EXPECT_TRUE(lines.front()->get("XData").sharesDataWith(lines.back()->get("XData")));
-  EXPECT_TRUE(lines.back()->yIsFloat());
+  EXPECT_EQ(lines.back()->yType(), YType::Int8);
   EXPECT_EQ(numbers(mlfNGet(mlfGca(), str("YLim"))), (std::vector<double>{-3, 3}));
 }
 

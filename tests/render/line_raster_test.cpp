@@ -43,8 +43,13 @@ struct Series {
   LineData data(std::uint32_t color = 0xff0000ff, DashStyle dash = DashStyle::Solid) const {
     LineData d;
     d.x = x.empty() ? nullptr : x.data();
-    d.yFloats = yFloats.empty() ? nullptr : yFloats.data();
-    d.yDoubles = yFloats.empty() ? yDoubles.data() : nullptr;
+    if (yFloats.empty()) {
+      d.y = yDoubles.data();
+      d.yType = ValueType::Double;
+    } else {
+      d.y = yFloats.data();
+      d.yType = ValueType::Float;
+    }
     d.count = yFloats.empty() ? yDoubles.size() : yFloats.size();
     d.color = color;
     d.dash = dash;

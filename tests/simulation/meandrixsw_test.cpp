@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/runtime/memory_budget.h"
 #include "support/module_fixture.h"
 
 namespace module_test {
@@ -264,47 +265,97 @@ TEST_F(Switchyard, OddBoxTextsGiveLinesOrAClearError) {
           // Most errors come before the first line; several numbers in the walks box fail
           // only in the sentence's arithmetic, after the lines of the first number.
           EXPECT_LE(lines().size(), 3u) << where << ": " << error;
-          EXPECT_EQ(result(), before) << where << ": " << error;
+          // A run too large to draw says so in the result box; other errors leave it alone.
+          EXPECT_EQ(result(), error.rfind("Not drawn: ", 0) == 0 ? error : before)
+              << where << ": " << error;
         }
       }
     }
   }
 }
 
-// Runs that could only exhaust the memory or take hours are refused with a clear error before
-// anything is drawn: at most a million walks, and at most a hundred million positions in all.
+// Runs that could only exhaust the memory or take hours are refused before anything is drawn,
+// and the result box says why: at most a hundred million positions in the plot.
 TEST_F(Switchyard, RunsTooLargeToDrawAreRefusedBeforeAnythingIsDrawn) {
-  const std::string walks = "Too many walks: at most 1000000 walks can be drawn at once.";
-  const std::string positions =
-      "Too many positions: walks times positions per walk may be at most 100000000.";
+  const std::string tail =
+      " positions are more than the 100,000,000 positions a plot can hold. Choose fewer walks or "
+      "fewer positions.";
   struct Row {
     std::string nwalks, nsteps, expected;
   };
   const std::vector<Row> rows = {
-      {"1e9", "50", walks},          {"1e12", "50", walks},
-      {"Inf", "50", walks},          {std::string(200, '9'), "50", walks},
-      {"1000001", "1", walks},       {"25", "1e9", positions},
-      {"25", "1e12", positions},     {"25", "Inf", positions},
-      {"25", "1e400", positions},    {"25", "5 1e7", positions},
-      {"1000", "100001", positions}, {"0", "1e9", positions},
+      {"1e9", "50", "Not drawn: 1,000,000,000 walks of 50" + tail},
+      {"1e12", "50", "Not drawn: 1,000,000,000,000 walks of 50" + tail},
+      {"Inf", "50", "Not drawn: Inf walks of 50" + tail},
+      {std::string(200, '9'), "50", "Not drawn: 1e+200 walks of 50" + tail},
+      {"25", "1e9", "Not drawn: 25 walks of 1,000,000,000" + tail},
+      {"25", "Inf", "Not drawn: 25 walks of Inf" + tail},
+      {"25", "1e400", "Not drawn: 25 walks of Inf" + tail},
+      {"25", "5 1e7", "Not drawn: 25 walks of 10,000,000" + tail},
+      {"1000", "100001", "Not drawn: 1,000 walks of 100,001" + tail},
+      {"0", "1e9", "Not drawn: 0 walks of 1,000,000,000" + tail},
+      {"1", "100000001", "Not drawn: 1 walk of 100,000,001" + tail},
   };
   for (const char* action : actions) {
     if (std::string(action) == "AbsGaiaWalk") continue;  // reads no box
     for (const Row& row : rows) {
       setBox("NumWalksBox", row.nwalks.c_str());
       setBox("NumBox", row.nsteps.c_str());
-      const std::string before = result();
       EXPECT_EQ(errorOf([&] { run(action); }), row.expected)
           << action << ": " << row.nwalks << " walks of " << row.nsteps;
       EXPECT_TRUE(lines().empty());
-      EXPECT_EQ(result(), before);
+      EXPECT_EQ(result(), row.expected);
     }
   }
-  // A large run within the bounds goes ahead.
+  // A large run within the bounds goes ahead: ten million positions in two million walks.
   setBox("NumWalksBox", "2000");
   setBox("NumBox", "1000");
   run("AbsWalk");
   EXPECT_EQ(lines().size(), 2000u);
+}
+
+// What the plot holds counts: past the memory budget a run is refused and what is drawn stays;
+// after Clear the same run goes ahead.
+TEST_F(Switchyard, ARunThatWouldTakeThePlotPastTheBudgetIsRefused) {
+  setSaneBoxes();
+  setBox("NumWalksBox", "200");
+  setBox("NumBox", "1000");
+  run("Walk");
+  ASSERT_EQ(lines().size(), 200u);
+  // Walks of 1,000 positions are estimated at two bytes per position before they are made, and
+  // these, which never go past 127, take one: room for 1.5 times as much, not 1.8.
+  mclSetMemoryBudget(mlfLinesHeld().bytes * 2.5);
+  const std::string error = errorOf([&] { run("BiasWalk"); });
+  mclSetMemoryBudget(0);
+  EXPECT_EQ(error.rfind("Not drawn: the plot holds 200 lines, 200,000 positions in all (", 0), 0u)
+      << error;
+  EXPECT_NE(error.find("would take it past its memory budget of"), std::string::npos) << error;
+  EXPECT_NE(error.find("Press Clear, or choose fewer walks."), std::string::npos) << error;
+  EXPECT_EQ(result(), error);
+  EXPECT_EQ(lines().size(), 200u);
+
+  mclSetMemoryBudget(mlfLinesHeld().bytes * 2.5);
+  run("Clear");
+  run("BiasWalk");
+  mclSetMemoryBudget(0);
+  EXPECT_EQ(lines().size(), 200u);
+  EXPECT_EQ(result().rfind("Under the Biased Random Walk model", 0), 0u) << result();
+}
+
+// Lines of whole numbers with x as a range hold about one byte per position of a short walk.
+TEST_F(Switchyard, WalkLinesAreHeldCompactly) {
+  setSaneBoxes();
+  setBox("NumWalksBox", "100");
+  setBox("NumBox", "100");
+  const double before = mlfLinesHeld().bytes;
+  run("GaiaWalk");
+  const double perLine = (mlfLinesHeld().bytes - before) / 100;
+  EXPECT_LE(perLine, 100 + 350) << "bytes per line of 100 positions";
+  const mxArray line = mxArray::Double(lines().front());
+  const mxArray x = get(line, "XData");
+  EXPECT_EQ(x.numel(), 100u);
+  EXPECT_EQ(x.doubles()[0], 1.0 - 0.2);
+  EXPECT_EQ(x.doubles()[99], 100.0 - 0.2);
 }
 
 // A window without a result box: the handle shown is empty and setting no control's text

@@ -8,6 +8,7 @@
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/handle_args.h"
+#include "platform/graphics/line.h"
 #include "platform/graphics/observer.h"
 #include "platform/graphics/plot.h"
 #include "platform/graphics/registry.h"
@@ -124,7 +125,20 @@ mxArray mlfNHgload(const mxArray& filename) {
 
 void mlfNPlot(std::initializer_list<mxArray> args) { plot(std::span(args.begin(), args.size())); }
 
+void mlfNPlotOnRange(double first, double offset, const mxArray& y, const mxArray& style) {
+  plot(XRange{first, offset}, y, style);
+}
+
 void mlfHold(const mxArray& onOff) { hold(onOff); }
+
+mclLinesHeld mlfLinesHeld() {
+  const LinesHeld& held = Line::allHeld();
+  return {double(held.lines), double(held.positions), double(held.bytes)};
+}
+
+double mlfBytesOfWalkLine(double positions) {
+  return Line::heldBytesOfWalk(positions);
+}
 
 mxArray mlfAxis(const mxArray& mode) {
   if (mode.isUninitialized()) {

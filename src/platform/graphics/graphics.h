@@ -40,7 +40,17 @@ void mlfRmappdata(const mxArray& h, const mxArray& name);
 // Loads a figure file (figure_file.h): a row of the handles of the figures created.
 mxArray mlfNHgload(const mxArray& filename);
 void mlfNPlot(std::initializer_list<mxArray> args);  // (y), (x, y), (y, style), (x, y, style)
-void mlfHold(const mxArray& onOff);                  // "on", "off", uninitialised toggles
+// plot(x, y, style) with x = (first + i) + offset, i = 0, 1, ...: for rows like 1:n + 0.2
+// that need not be made.
+void mlfNPlotOnRange(double first, double offset, const mxArray& y, const mxArray& style);
+void mlfHold(const mxArray& onOff);
+// What the lines of every plot hold now (lines, positions, bytes), and what one walk of
+// `positions` whole numbers will add: for bounding a run before it starts.
+struct mclLinesHeld {
+  double lines, positions, bytes;
+};
+mclLinesHeld mlfLinesHeld();
+double mlfBytesOfWalkLine(double positions);                  // "on", "off", uninitialised toggles
 // "auto", "manual" or [x1 x2 y1 y2]: returns an uninitialised value. Uninitialised mode:
 // returns the current limits [x1 x2 y1 y2].
 mxArray mlfAxis(const mxArray& mode);

@@ -10,10 +10,7 @@
 namespace graphics {
 
 GraphicsObject::GraphicsObject(ObjectType type, double handle)
-    : info_(graphics::classInfo(type)), handle_(handle) {
-  values_.reserve(info_.specs.size());
-  for (const PropertySpec& spec : info_.specs) values_.push_back(spec.defaultValue);
-}
+    : info_(graphics::classInfo(type)), handle_(handle) {}
 
 GraphicsObject::~GraphicsObject() = default;
 
@@ -38,7 +35,7 @@ void GraphicsObject::set(std::string_view name, const mxArray& value) {
 
 mxArray GraphicsObject::get(const PropertySpec& spec) const {
   if (spec.computed) return readComputed(spec);
-  return values_[static_cast<std::size_t>(info_.indexOf[static_cast<int>(spec.id)])];
+  return stored(spec.id);
 }
 
 void GraphicsObject::set(const PropertySpec& spec, const mxArray& value) {
@@ -63,16 +60,24 @@ void GraphicsObject::resetToDefaults(std::initializer_list<PropId> keep) {
   for (const PropertySpec& spec : info_.specs) {
     if (spec.readOnly || spec.computed) continue;
     if (std::find(keep.begin(), keep.end(), spec.id) != keep.end()) continue;
-    store(spec.id, spec.defaultValue);
+    std::erase_if(values_, [&](const auto& entry) { return entry.first == spec.id; });
   }
 }
 
 const mxArray& GraphicsObject::stored(PropId id) const {
-  return values_[static_cast<std::size_t>(info_.indexOf[static_cast<int>(id)])];
+  for (const auto& [key, value] : values_)
+    if (key == id) return value;
+  return info_.specs[static_cast<std::size_t>(info_.indexOf[static_cast<int>(id)])].defaultValue;
 }
 
 void GraphicsObject::store(PropId id, mxArray value) {
-  values_[static_cast<std::size_t>(info_.indexOf[static_cast<int>(id)])] = std::move(value);
+  for (auto& [key, stored] : values_) {
+    if (key == id) {
+      stored = std::move(value);
+      return;
+    }
+  }
+  values_.emplace_back(id, std::move(value));
 }
 
 std::string GraphicsObject::text(PropId id) const { return textOf(stored(id)); }

@@ -2,7 +2,8 @@
 // and its application data.
 //
 // Parents own their children. Children are kept oldest first internally and shown newest
-// first, as scripts expect. Objects are created and deleted only through registry.h, which
+// first, as scripts expect. An object holds only the property values that differ from its
+// class's defaults, since a plot may hold a million lines that all keep most of theirs. Objects are created and deleted only through registry.h, which
 // keeps the one handle table: a deleted object is simply no longer a handle.
 #pragma once
 
@@ -75,6 +76,9 @@ class GraphicsObject {
   virtual void afterWrite(const PropertySpec&) {}
 
   void store(PropId id, mxArray value);
+  // Room for `count` values set after creation, so that an object that always sets the same
+  // few takes no more memory than those need.
+  void reserveStoredValues(std::size_t count) { values_.reserve(count); }
 
  private:
   friend class ObjectTree;
@@ -83,7 +87,7 @@ class GraphicsObject {
   double handle_;
   GraphicsObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GraphicsObject>> children_;  // oldest first
-  std::vector<mxArray> values_;                            // parallel to info_.specs
+  std::vector<std::pair<PropId, mxArray>> values_;         // only those set since creation
   std::vector<std::pair<std::string, mxArray>> appData_;
 };
 

@@ -21,6 +21,27 @@ bool isOnOff(const mxArray& v, const char* word) {
   return v.isChar() && v.rows() <= 1 && equalsIgnoringCase(v.text(), word);
 }
 
+LineSpec specOf(const mxArray& style) {
+  if (style.isUninitialized()) return {};
+  if (!style.isChar() || style.rows() > 1) mclRaise("plot: the line style must be a string.");
+  return parseLineSpec(style.text());
+}
+
+// The current axes, emptied first unless hold is on.
+Axes& axesForNewLine() {
+  Axes& axes = currentAxesOrNew();
+  if (!axes.holdOn()) {
+    deleteChildren(axes, ObjectType::Line);
+    axes.setAutoLimits();
+    axes.resetColorCycle();
+  }
+  return axes;
+}
+
+LineAppearance appearanceOf(Axes& axes, const LineSpec& spec) {
+  return {spec.color ? *spec.color : axes.nextLineColor(), spec.lineStyle, spec.marker};
+}
+
 }  // namespace
 
 Line& plot(std::span<const mxArray> args) {
@@ -50,21 +71,16 @@ Line& plot(std::span<const mxArray> args) {
     checkData(x);
     if (x.numel() != y.numel()) mclRaise("plot: x and y must be vectors of the same length.");
   }
-  LineSpec spec;
-  if (!style.isUninitialized()) {
-    if (!style.isChar() || style.rows() > 1) mclRaise("plot: the line style must be a string.");
-    spec = parseLineSpec(style.text());
-  }
+  const LineSpec spec = specOf(style);
+  Axes& axes = axesForNewLine();
+  return createLine(axes, x, y, appearanceOf(axes, spec));
+}
 
-  Axes& axes = currentAxesOrNew();
-  if (!axes.holdOn()) {
-    deleteChildren(axes, ObjectType::Line);
-    axes.setAutoLimits();
-    axes.resetColorCycle();
-  }
-  const LineAppearance appearance{spec.color ? *spec.color : axes.nextLineColor(),
-                                  spec.lineStyle, spec.marker};
-  return createLine(axes, x, y, appearance);
+Line& plot(const XRange& x, const mxArray& y, const mxArray& style) {
+  checkData(y);
+  const LineSpec spec = specOf(style);
+  Axes& axes = axesForNewLine();
+  return createLine(axes, x, y, appearanceOf(axes, spec));
 }
 
 void hold(const mxArray& onOff) {
@@ -78,7 +94,7 @@ void hold(const mxArray& onOff) {
     on = false;
   else
     mclRaise("hold: expected \"on\" or \"off\".");
-  axes.set("NextPlot", mxArray::String(on ? "add" : "replace"));
+  if (on != axes.holdOn()) axes.set("NextPlot", mxArray::String(on ? "add" : "replace"));
 }
 
 void axis(const mxArray& mode) {

@@ -9,12 +9,17 @@ namespace graphics {
 
 class Axes;
 class Line;
+struct XRange;
 
 // plot(y), plot(y, style), plot(x, y), plot(x, y, style): one line in the current axes
 // (created if needed). With hold off (NextPlot "replace") the axes' lines are removed first
 // and its limits go back to automatic. A line without a colour in its style takes the next
 // ColorOrder colour.
 Line& plot(std::span<const mxArray> args);
+
+// plot(x, y, style) with x given as a range, x(i) = (first + i) + offset: no row of x-values
+// is made, however long the line.
+Line& plot(const XRange& x, const mxArray& y, const mxArray& style);
 
 // "on", "off", or an uninitialised value to toggle.
 void hold(const mxArray& onOff);

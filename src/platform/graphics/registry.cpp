@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "platform/array/mxError.h"
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
+#include "platform/graphics/handle_table.h"
 #include "platform/graphics/line.h"
 #include "platform/graphics/observer.h"
 #include "platform/graphics/root.h"
@@ -58,7 +58,7 @@ constexpr double kNone = -1;
 
 struct State {
   std::unique_ptr<Root> root;
-  std::unordered_map<double, GraphicsObject*> objects;
+  HandleTable objects{kHandleFraction};
   double nextSerial = 1;
   double currentFigure = kNone;
   double callbackObject = kNone;
@@ -69,7 +69,7 @@ State& state() {
   static State s;
   if (!s.root) {
     s.root = std::make_unique<Root>();
-    s.objects.emplace(0.0, s.root.get());
+    s.objects.insert(0.0, s.root.get());
   }
   return s;
 }
@@ -79,7 +79,7 @@ double nextHandle() { return state().nextSerial++ + kHandleFraction; }
 template <typename T>
 T& attach(GraphicsObject& parent, std::unique_ptr<T> object) {
   T& ref = *object;
-  state().objects.emplace(ref.handle(), &ref);
+  state().objects.insert(ref.handle(), &ref);
   ObjectTree::adopt(parent, std::move(object));
   return ref;
 }
@@ -119,9 +119,7 @@ bool acceptsChild(const GraphicsObject& parent, const GraphicsObject& child) {
 Root& root() { return *state().root; }
 
 GraphicsObject* findObject(double handle) {
-  const auto& objects = state().objects;
-  const auto it = objects.find(handle);
-  return it == objects.end() ? nullptr : it->second;
+  return state().objects.find(handle);
 }
 
 GraphicsObject& objectFor(double handle) {
@@ -157,8 +155,10 @@ Axes& createAxes(Figure& parent) {
   return axes;
 }
 
-Line& createLine(Axes& parent, const mxArray& x, const mxArray& y,
-                 const LineAppearance& appearance) {
+namespace {
+
+template <typename X>
+Line& newLine(Axes& parent, const X& x, const mxArray& y, const LineAppearance& appearance) {
   auto line = std::make_unique<Line>(nextHandle());
   line->setData(x, y);
   line->setAppearance(appearance);
@@ -166,6 +166,18 @@ Line& createLine(Axes& parent, const mxArray& x, const mxArray& y,
   notifyChildAdded(parent, ref);
   parent.lineAdded(ref);
   return ref;
+}
+
+}  // namespace
+
+Line& createLine(Axes& parent, const mxArray& x, const mxArray& y,
+                 const LineAppearance& appearance) {
+  return newLine(parent, x, y, appearance);
+}
+
+Line& createLine(Axes& parent, const XRange& x, const mxArray& y,
+                 const LineAppearance& appearance) {
+  return newLine(parent, x, y, appearance);
 }
 
 UiControl& createUiControl(Figure& parent) {
@@ -271,7 +283,7 @@ void setCallbackHandles(double object, double figure) {
 
 void resetGraphics() {
   State& s = state();
-  s.objects.clear();
+  s.objects = HandleTable{kHandleFraction};
   s.root.reset();
   s = State{};
 }

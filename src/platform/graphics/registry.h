@@ -18,6 +18,7 @@ class Figure;
 class GraphicsObject;
 class Line;
 struct LineAppearance;
+struct XRange;
 class Root;
 class UiControl;
 
@@ -36,6 +37,8 @@ bool isFreeFigureNumber(double number);
 Axes& createAxes(Figure& parent);
 // `x` uninitialised means 1..n; x and y are real numeric vectors.
 Line& createLine(Axes& parent, const mxArray& x, const mxArray& y,
+                 const LineAppearance& appearance);
+Line& createLine(Axes& parent, const XRange& x, const mxArray& y,
                  const LineAppearance& appearance);
 UiControl& createUiControl(Figure& parent);
 

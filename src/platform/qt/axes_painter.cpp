@@ -37,11 +37,14 @@ render::DashStyle dashOf(const std::string& style) {
 
 render::LineData lineDataOf(const graphics::Line& line) {
   render::LineData data;
-  if (!line.xArray().isUninitialized()) data.x = line.xArray().doubles();
-  if (line.yIsFloat())
-    data.yFloats = line.yFloats().data();
-  else
-    data.yDoubles = line.yDoubles().data();
+  if (line.xIsRange()) {
+    data.xFirst = line.xRange().first;
+    data.xOffset = line.xRange().offset;
+  } else {
+    data.x = line.xArray().doubles();
+  }
+  data.y = line.yData();
+  data.yType = static_cast<render::ValueType>(line.yType());
   data.count = line.size();
   data.color = argbOf(line.color(PropId::Color));
   data.dash = dashOf(line.text(PropId::LineStyle));

@@ -148,8 +148,11 @@ class Pen {
 
 
 template <typename Y>
-void drawPoints(Pen& pen, const PixelBox& box, const PixelMap& map, const double* xs, const Y* ys,
-                std::size_t count, bool decimate) {
+void drawPoints(Pen& pen, const PixelBox& box, const PixelMap& map, const LineData& line,
+                bool decimate) {
+  const double* xs = line.x;
+  const Y* ys = static_cast<const Y*>(line.y);
+  const std::size_t count = line.count;
   struct Pixel {
     int x, y;
   };
@@ -159,7 +162,7 @@ void drawPoints(Pen& pen, const PixelBox& box, const PixelMap& map, const double
   const double xLo = box.left - 0.5, xHi = box.right + 0.5;
   const double yLo = box.top - 0.5, yHi = box.bottom + 0.5;
   for (std::size_t i = 0; i < count; ++i) {
-    const double x = xs ? xs[i] : static_cast<double>(i + 1);
+    const double x = xs ? xs[i] : (line.xFirst + static_cast<double>(i)) + line.xOffset;
     const double y = static_cast<double>(ys[i]);
     const double px = map.xOffset + map.xScale * x;
     const double py = map.yOffset + map.yScale * y;
@@ -189,10 +192,14 @@ void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap
   Pen pen(target, box, line.color, line.dash);
   const auto columns = static_cast<std::size_t>(box.width());
   decimate = decimate && line.count > kPointsPerColumnWorthReducing * columns;
-  if (line.yFloats)
-    drawPoints(pen, box, map, line.x, line.yFloats, line.count, decimate);
-  else if (line.yDoubles)
-    drawPoints(pen, box, map, line.x, line.yDoubles, line.count, decimate);
+  if (!line.y) return;
+  switch (line.yType) {
+    case ValueType::Int8: return drawPoints<std::int8_t>(pen, box, map, line, decimate);
+    case ValueType::Int16: return drawPoints<std::int16_t>(pen, box, map, line, decimate);
+    case ValueType::Int32: return drawPoints<std::int32_t>(pen, box, map, line, decimate);
+    case ValueType::Float: return drawPoints<float>(pen, box, map, line, decimate);
+    case ValueType::Double: return drawPoints<double>(pen, box, map, line, decimate);
+  }
 }
 
 int lineDrawingThreads() {

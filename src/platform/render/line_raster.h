@@ -43,12 +43,17 @@ struct PixelMap {
 
 enum class DashStyle { Solid, Dashed, Dotted, DashDot };
 
-// One line's data, borrowed from the model: x is null for the implicit 1..n; y is either
-// floats or doubles. A NaN in x or y breaks the line.
+// The element types a line's y values come in.
+enum class ValueType { Int8, Int16, Int32, Float, Double };
+
+// One line's data, borrowed from the model: x is either an array or, when `x` is null, the
+// range x(i) = (xFirst + i) + xOffset; y is an array of `yType`. A NaN in x or y breaks the
+// line.
 struct LineData {
   const double* x = nullptr;
-  const float* yFloats = nullptr;
-  const double* yDoubles = nullptr;
+  double xFirst = 1, xOffset = 0;
+  const void* y = nullptr;
+  ValueType yType = ValueType::Double;
   std::size_t count = 0;
   std::uint32_t color = 0xff0000ff;  // opaque ARGB
   DashStyle dash = DashStyle::Solid;
