@@ -83,6 +83,15 @@ TEST_F(PrintFromTheCommandLine, WritesEachFormatAfterTheExecStrings) {
   }
 }
 
+// The option and the script's print read a picture's name in any case alike.
+TEST_F(PrintFromTheCommandLine, NamesInAnyCaseFromTheOptionAndFromPrint) {
+  const ProgramRun run =
+      runProgram(folder_, "--headless --exec \"print('-dpng','OUT2.PNG')\" --print OUT.PNG");
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const char* file : {"OUT.PNG", "OUT2.PNG"})
+    EXPECT_EQ(QImage::fromData(contentOf(folder_ / file), "PNG").size(), QSize(1200, 800)) << file;
+}
+
 TEST_F(PrintFromTheCommandLine, AFigureThatCannotBePrintedEndsWithStatusOne) {
   const struct {
     const char* arguments;

@@ -182,6 +182,15 @@ TEST(EndToEnd, ErrorsAreShownAndTheNextStringStillRuns) {
 
 TEST(EndToEnd, CommandLineErrorsAndInformation) {
   EXPECT_EQ(runProgram("--frobnicate").status, 2);
+  // A bad seed in the environment is refused as the option's is.
+  for (const char* seed : {"-1", "abc"}) {
+    const ProgramRun bad = runShell(std::string("MEANDRIX_SEED=") + seed + " \"" + MEANDRIX_BINARY +
+                                    "\" --headless 2>&1");
+    EXPECT_EQ(bad.status, 2) << seed;
+    EXPECT_NE(bad.output.find("MEANDRIX_SEED needs a whole number from 0 to 18446744073709551615"),
+              std::string::npos)
+        << bad.output;
+  }
   const ProgramRun help = runProgram("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("--exec"), std::string::npos);

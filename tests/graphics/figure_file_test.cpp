@@ -10,7 +10,7 @@
 #include "platform/graphics/figure.h"
 #include "platform/graphics/figure_file.h"
 #include "platform/graphics/line.h"
-#include "platform/graphics/observer.h"
+#include "platform/graphics/frontend.h"
 #include "platform/graphics/registry.h"
 
 using namespace graphics;
@@ -138,15 +138,15 @@ TEST_F(FigureFile, ValidFileBuildsTheTreeInCreationOrder) {
          {"type": "axes", "properties": {"ColorOrder": [[1, 0, 0], [0, 0, 1]]},
           "children": [{"type": "line", "properties": {"XData": [1, 2], "YData": [3, 4], "Color": "r"}}]}
        ]})"));
-  struct Counter : GraphicsObserver {
+  struct Counter : FrontEnd {
     int figures = 0, others = 0;
     void figureCreated(Figure&) override { ++figures; }
     void childAdded(GraphicsObject&, GraphicsObject&) override { ++others; }
-    void propertyChanged(GraphicsObject&, std::string_view) override { ++others; }
+    void propertyChanged(GraphicsObject&, PropId) override { ++others; }
   } counter;
-  setGraphicsObserver(&counter);
+  setFrontEnd(&counter);
   const mxArray handles = mlfNHgload(str(path.c_str()));
-  setGraphicsObserver(nullptr);
+  setFrontEnd(nullptr);
   EXPECT_EQ(numbers(handles), (std::vector<double>{1, 2}));
   EXPECT_EQ(counter.figures, 2);  // each figure announced once, complete
   EXPECT_EQ(counter.others, 0);

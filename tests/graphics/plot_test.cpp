@@ -1,5 +1,7 @@
 // plot, hold, axis, clearing axes, line storage, print and drawnow.
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "graphics_fixture.h"
 #include "platform/graphics/axes.h"
@@ -8,6 +10,7 @@
 #include "platform/graphics/line.h"
 #include "platform/graphics/plot.h"
 #include "platform/graphics/registry.h"
+#include "platform/runtime/interrupt.h"
 
 using namespace graphics;
 
@@ -205,17 +208,41 @@ TEST_F(Plot, ManyLinesShareOneXRow) {
 TEST_F(Plot, PrintAndDrawnowGoToTheFrontEnd) {
   EXPECT_EQ(errorText([] { mlfNPrint({str("-dpng"), str("out.png")}); }),
             "Printing needs the window system.");
-  std::vector<mxArray> received;
-  setPrintHandler([&](const std::vector<mxArray>& options) { received = options; });
-  mlfNPrint({str("-dpng"), str("out.png")});
-  ASSERT_EQ(received.size(), 2u);
-  EXPECT_EQ(received[1].text(), "out.png");
+  mlfDrawnow();  // no front end: nothing to do
 
-  mlfDrawnow();  // no hook: nothing to do
-  int draws = 0;
-  setDrawnowHook([&] { ++draws; });
+  struct Recorder : FrontEnd {
+    std::vector<mxArray> printed;
+    int draws = 0;
+    void print(const std::vector<mxArray>& options) override { printed = options; }
+    void drawnow() override { ++draws; }
+  } recorder;
+  setFrontEnd(&recorder);
+  mlfNPrint({str("-dpng"), str("out.png")});
   mlfDrawnow();
-  EXPECT_EQ(draws, 1);
+  setFrontEnd(nullptr);
+  ASSERT_EQ(recorder.printed.size(), 2u);
+  EXPECT_EQ(recorder.printed[1].text(), "out.png");
+  EXPECT_EQ(recorder.draws, 1);
+}
+
+TEST_F(Plot, ALongActionReportsItsProgressToTheFrontEnd) {
+  struct Recorder : FrontEnd {
+    int progress = 0;
+    void actionProgress() override { ++progress; }
+  } recorder;
+  setFrontEnd(&recorder);
+  {
+    const mclActionScope action;
+    mclPollAction();  // too soon after the start
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    mclPollAction();
+  }
+  setFrontEnd(nullptr);
+  EXPECT_EQ(recorder.progress, 1);
+  const mclActionScope action;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  mclPollAction();  // nobody to tell
+  EXPECT_EQ(recorder.progress, 1);
 }
 
 }  // namespace

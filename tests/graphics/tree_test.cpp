@@ -5,7 +5,6 @@
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
 #include "platform/graphics/frontend.h"
-#include "platform/graphics/observer.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/root.h"
 #include "platform/graphics/uicontrol.h"
@@ -197,14 +196,14 @@ TEST_F(Tree, CallbackScopeSetsAndRestoresTheCallbackObjects) {
   EXPECT_TRUE(mlfNGcbo().isEmpty());
 }
 
-struct Recorder : GraphicsObserver {
+struct Recorder : FrontEnd {
   std::vector<std::string> events;
   void figureCreated(Figure& f) override { events.push_back("created " + std::to_string(f.number())); }
   void figureDeleted(double h) override { events.push_back("deleted " + std::to_string(int(h))); }
   void childAdded(GraphicsObject&, GraphicsObject& c) override { events.push_back("added " + c.className()); }
   void childRemoved(GraphicsObject&, GraphicsObject& c) override { events.push_back("removed " + c.className()); }
-  void propertyChanged(GraphicsObject& o, std::string_view name) override {
-    events.push_back(o.className() + "." + std::string(name));
+  void propertyChanged(GraphicsObject& o, PropId id) override {
+    events.push_back(o.className() + "." + o.classInfo().find(id)->name);
   }
   void linesChanged(Axes&) override { events.push_back("lines"); }
   void raiseRequested(Figure& f) override { events.push_back("raise " + std::to_string(f.number())); }
@@ -212,7 +211,7 @@ struct Recorder : GraphicsObserver {
 
 TEST_F(Tree, ObserverHearsOfChangesButNotOfWindowMoves) {
   Recorder recorder;
-  setGraphicsObserver(&recorder);
+  setFrontEnd(&recorder);
   Figure& f = createFigure();
   UiControl& c = createUiControl(f);
   mlfNSet(num(c.handle()), str("string"), str("hi"));
@@ -224,7 +223,7 @@ TEST_F(Tree, ObserverHearsOfChangesButNotOfWindowMoves) {
   }
   deleteObject(c);
   deleteObject(f);
-  setGraphicsObserver(nullptr);
+  setFrontEnd(nullptr);
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"created 1", "added uicontrol",
                                                        "uicontrol.String", "raise 1",
                                                        "removed uicontrol", "deleted 1"}));

@@ -210,10 +210,10 @@ TEST(ConstantsDeath, FreeingTwiceStops) {
 
 namespace {
 
-int repaints = 0;
-void countRepaint() { ++repaints; }
+int progressCalls = 0;
+void countProgress() { ++progressCalls; }
 
-TEST(Interrupt, CtrlCStopsOnlyARunningActionAndRepaintsAreRateLimited) {
+TEST(Interrupt, CtrlCStopsOnlyARunningActionAndProgressIsRateLimited) {
   mclRequestInterrupt();  // nothing runs: nothing to stop
   {
     mclActionScope action;
@@ -227,15 +227,15 @@ TEST(Interrupt, CtrlCStopsOnlyARunningActionAndRepaintsAreRateLimited) {
     }
     EXPECT_NO_THROW(mclPollAction());  // one Ctrl+C stops one action
 
-    repaints = 0;
-    mclSetRepaintHook(countRepaint, 0);
+    progressCalls = 0;
+    mclSetActionProgressHook(countProgress, 0);
     mclPollAction();
     mclPollAction();
-    EXPECT_EQ(repaints, 2);
-    mclSetRepaintHook(countRepaint, 60'000);
+    EXPECT_EQ(progressCalls, 2);
+    mclSetActionProgressHook(countProgress, 60'000);
     mclPollAction();
-    EXPECT_EQ(repaints, 2);
-    mclSetRepaintHook(nullptr);
+    EXPECT_EQ(progressCalls, 2);
+    mclSetActionProgressHook(nullptr, 0);
   }
   mclActionScope next;  // a Ctrl+C from an earlier action does not carry over
   EXPECT_NO_THROW(mclPollAction());

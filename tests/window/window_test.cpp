@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/graphics/frontend.h"
-#include "platform/graphics/observer.h"
 #include "platform/graphics/registry.h"
 #include "support/module_fixture.h"
 
@@ -312,7 +311,7 @@ TEST_F(Openfig, ALoaderErrorPassesThroughUnchanged) {
 }
 
 // Records the figures the model asks the front end to raise.
-struct RaiseRecorder : graphics::GraphicsObserver {
+struct RaiseRecorder : graphics::FrontEnd {
   std::vector<double> raised;
   void raiseRequested(graphics::Figure& figure) override { raised.push_back(figure.handle()); }
 };
@@ -322,11 +321,11 @@ TEST_F(Openfig, TheWindowIsPutOnScreenAndAnInvisibleOneIsNotRaised) {
   writeFigure("Hidden.fig",
               R"("Visible": "off", "Units": "pixels", "Position": [-500, 10, 400, 300])");
   RaiseRecorder recorder;
-  graphics::setGraphicsObserver(&recorder);
+  graphics::setFrontEnd(&recorder);
   const mxArray away = inDir("Away"), hidden = inDir("Hidden");
   const mxArray shown = mlfOpenfig(&away);
   const mxArray invisible = mlfOpenfig(&hidden);
-  graphics::setGraphicsObserver(nullptr);
+  graphics::setFrontEnd(nullptr);
 
   EXPECT_EQ(numbersOf(shown, "OuterPosition"), (std::vector<double>{0, 1080 - 324, 406, 324}));
   EXPECT_EQ(numbersOf(invisible, "OuterPosition")[0], 0);
@@ -552,7 +551,7 @@ class CopyBigImage : public ModuleTest {
     return fig;
   }
   void TearDown() override {
-    graphics::setPrintHandler(nullptr);
+    graphics::setFrontEnd(nullptr);
     ModuleTest::TearDown();
   }
   std::size_t shownPositions() const {
@@ -580,22 +579,30 @@ TEST_F(CopyBigImage, PrintsTheEnlargedAxesWithoutControlsAndPutsThemBack) {
   const std::vector<Row> rows = {{"normalized", {0.1, 0.2, 0.5, 0.6}},
                                  {"pixels", {30, 40, 300, 200}},
                                  {"characters", {2, 2, 60, 20}}};
-  for (const Row& row : rows) {
-    const mxArray fig = plotWindow(row.units, row.position);
+  // What the front end is asked to print, and where the axes are at that moment.
+  struct Printer : graphics::FrontEnd {
+    const mxArray* axes = nullptr;
     std::vector<std::string> options;
     std::string unitsAtPrint;
     std::vector<double> positionAtPrint;
-    graphics::setPrintHandler([&](const std::vector<mxArray>& given) {
+    void print(const std::vector<mxArray>& given) override {
       for (const mxArray& option : given) options.push_back(option.text());
-      unitsAtPrint = get(axes_, "Units").text();
-      positionAtPrint = numbersOf(axes_, "Position");
-    });
+      unitsAtPrint = get(*axes, "Units").text();
+      positionAtPrint = numbersOf(*axes, "Position");
+    }
+  };
+  for (const Row& row : rows) {
+    const mxArray fig = plotWindow(row.units, row.position);
+    Printer printer;
+    printer.axes = &axes_;
+    graphics::setFrontEnd(&printer);
     clearConsole();
     mlfCopyBigImageNA();
+    graphics::setFrontEnd(nullptr);
 
-    EXPECT_EQ(options, (std::vector<std::string>{"-noui", "-dmeta"}));
-    EXPECT_EQ(unitsAtPrint, "characters");
-    expectNear(positionAtPrint, {6, 3, 70, 30});
+    EXPECT_EQ(printer.options, (std::vector<std::string>{"-noui", "-dmeta"}));
+    EXPECT_EQ(printer.unitsAtPrint, "characters");
+    expectNear(printer.positionAtPrint, {6, 3, 70, 30});
     EXPECT_EQ(get(axes_, "Units").text(), row.units);
     expectNear(numbersOf(axes_, "Position"), row.position);
     EXPECT_EQ(get(fig, "Units").text(), "characters");  // the figure's are not put back

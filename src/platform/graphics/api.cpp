@@ -9,7 +9,6 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/handle_args.h"
 #include "platform/graphics/line.h"
-#include "platform/graphics/observer.h"
 #include "platform/graphics/plot.h"
 #include "platform/graphics/registry.h"
 
@@ -80,11 +79,10 @@ void mlfNFigure(const mxArray& h) {
     mclRaise("figure: expected a figure handle or a positive whole number.");
   const double number = h.scalar();
   if (GraphicsObject* object = findObject(number)) {
-    if (object->type() != ObjectType::Figure)
-      mclRaise("figure: expected a figure handle or a positive whole number.");
-    auto& figure = static_cast<Figure&>(*object);
-    setCurrentFigure(&figure);
-    notifyRaiseRequested(figure);
+    Figure* figure = downcast<Figure>(object);
+    if (!figure) mclRaise("figure: expected a figure handle or a positive whole number.");
+    setCurrentFigure(figure);
+    notifyRaiseRequested(*figure);
     return;
   }
   if (!isFreeFigureNumber(number))
@@ -150,12 +148,6 @@ mxArray mlfAxis(const mxArray& mode) {
   return mxArray();
 }
 
-void mlfDrawnow() {
-  if (const DrawnowHook& hook = drawnowHook()) hook();
-}
+void mlfDrawnow() { frontEnd().drawnow(); }
 
-void mlfNPrint(std::initializer_list<mxArray> options) {
-  const PrintHandler& handler = printHandler();
-  if (!handler) mclRaise("Printing needs the window system.");
-  handler(std::vector<mxArray>(options));
-}
+void mlfNPrint(std::initializer_list<mxArray> options) { frontEnd().print(std::vector<mxArray>(options)); }

@@ -1,8 +1,8 @@
 #include "platform/graphics/axes.h"
 
 #include "platform/graphics/figure.h"
+#include "platform/graphics/frontend.h"
 #include "platform/graphics/line.h"
-#include "platform/graphics/observer.h"
 
 namespace graphics {
 namespace {
@@ -31,7 +31,7 @@ PixelSize Axes::referenceSize() const {
 std::vector<Line*> Axes::lines() const {
   std::vector<Line*> list;
   for (std::size_t i = 0; i < childCount(); ++i)
-    if (child(i).type() == ObjectType::Line) list.push_back(static_cast<Line*>(&child(i)));
+    if (Line* line = downcast<Line>(&child(i))) list.push_back(line);
   return list;
 }
 
@@ -41,7 +41,7 @@ void Axes::refreshExtents() const {
   yExtent_ = {};
   for (std::size_t i = 0; i < childCount(); ++i) {
     if (child(i).type() != ObjectType::Line) continue;
-    const auto& line = static_cast<const Line&>(child(i));
+    const auto& line = downcast<Line>(child(i));
     xExtent_.include(line.xExtent());
     yExtent_.include(line.yExtent());
   }

@@ -55,7 +55,7 @@ class Axes : public PositionedObject {
  private:
   void refreshExtents() const;
   bool autoMode(PropId mode) const { return text(mode) == "auto"; }
-  void changed();  // bump the revision and tell the observer
+  void changed();  // bump the revision and tell the front end
 
   Limits xManual_, yManual_;
   std::vector<double> xTicksManual_, yTicksManual_;

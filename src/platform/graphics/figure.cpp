@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/axes.h"
-#include "platform/graphics/observer.h"
+#include "platform/graphics/frontend.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/root.h"
 
@@ -32,9 +32,8 @@ void Figure::setPixelPositionFromWindow(const PixelRect& rect) {
 }
 
 Axes* Figure::currentAxes() const {
-  GraphicsObject* object = findObject(currentAxes_);
-  if (!object || object->type() != ObjectType::Axes || object->parent() != this) return nullptr;
-  return static_cast<Axes*>(object);
+  Axes* axes = downcast<Axes>(findObject(currentAxes_));
+  return axes && axes->parent() == this ? axes : nullptr;
 }
 
 void Figure::setCurrentAxes(Axes* axes) { currentAxes_ = axes ? axes->handle() : -1; }
@@ -57,7 +56,7 @@ PixelRect Figure::innerFromOuter(const PixelRect& outer) const {
 // Axes and controls placed in normalized units follow the window.
 void Figure::positionChanged() {
   for (GraphicsObject* child : children())
-    if (child->type() == ObjectType::Axes) static_cast<Axes*>(child)->sizeChanged();
+    if (Axes* axes = downcast<Axes>(child)) axes->sizeChanged();
 }
 
 mxArray Figure::readComputed(const PropertySpec& spec) const {
@@ -71,10 +70,10 @@ mxArray Figure::readComputed(const PropertySpec& spec) const {
 void Figure::writeComputed(const PropertySpec& spec, const mxArray& value) {
   if (spec.id != PropId::CurrentAxes) return PositionedObject::writeComputed(spec, value);
   if (value.isEmpty()) return setCurrentAxes(nullptr);
-  GraphicsObject* object = findObject(value.scalar());
-  if (!object || object->type() != ObjectType::Axes || object->parent() != this)
+  Axes* axes = downcast<Axes>(findObject(value.scalar()));
+  if (!axes || axes->parent() != this)
     raiseBadValue(classInfo(), spec, "expected the handle of axes in this figure");
-  setCurrentAxes(static_cast<Axes*>(object));
+  setCurrentAxes(axes);
 }
 
 }  // namespace graphics

@@ -17,7 +17,7 @@ class Figure : public PositionedObject {
   int number() const { return static_cast<int>(handle()); }
   PixelRect pixelOuterPosition() const { return outerFromInner(pixelPosition()); }
   // The user moved or resized the window: takes the new client rectangle without telling
-  // the observer (the window already knows).
+  // the front end (the window already knows).
   void setPixelPositionFromWindow(const PixelRect& rect);
 
   Axes* currentAxes() const;  // nullptr when it has none

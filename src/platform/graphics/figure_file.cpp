@@ -10,8 +10,8 @@
 #include "platform/array/mxError.h"
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
+#include "platform/graphics/frontend.h"
 #include "platform/graphics/line.h"
-#include "platform/graphics/observer.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/uicontrol.h"
 
@@ -211,10 +211,10 @@ void applyProperties(GraphicsObject& object, const ObjectPlan& plan) {
 void build(GraphicsObject& parent, const ObjectPlan& plan) {
   GraphicsObject* object = nullptr;
   switch (plan.type) {
-    case ObjectType::Axes: object = &createAxes(static_cast<Figure&>(parent)); break;
-    case ObjectType::UiControl: object = &createUiControl(static_cast<Figure&>(parent)); break;
+    case ObjectType::Axes: object = &createAxes(downcast<Figure>(parent)); break;
+    case ObjectType::UiControl: object = &createUiControl(downcast<Figure>(parent)); break;
     case ObjectType::Line:
-      object = &createLine(static_cast<Axes&>(parent), mxArray(), mxArray::Empty(), LineAppearance{});
+      object = &createLine(downcast<Axes>(parent), mxArray(), mxArray::Empty(), LineAppearance{});
       break;
     default: return;
   }

@@ -1,28 +1,74 @@
-// What the front end plugs into the model: the print handler, the drawnow hook, and the
-// scope of a running callback. (The observer is in observer.h; the screen size and the
-// window frame are on the root, root.h.)
+// The one way the model reaches the front end: the FrontEnd interface. The front end (the Qt
+// windows, or a test's recorder) implements it and registers itself with setFrontEnd; the
+// model never paints, it only tells and asks:
+//
+//   changes       figureCreated ... raiseRequested: what changed in the object tree;
+//   requests      print, drawnow: what a script asked of the front end;
+//   progress      actionProgress: a long action is running (see runtime/interrupt.h).
+//
+// Changes. Every call happens after the change is made, except childRemoved, which comes just
+// before the child (and everything under it) is destroyed, so the front end can still look at
+// it. Deleting an object reports only the top of the deleted subtree: childRemoved for axes,
+// lines and controls, figureDeleted for a figure. While a NotificationMute lives, no change is
+// reported. libsglmTerminate destroys everything without telling, and forgets the front end.
+//
+// Without a registered front end nothing is told, drawnow does nothing and print raises
+// "Printing needs the window system."
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/array/mxArray.h"
+#include "platform/graphics/property.h"
 
 namespace graphics {
 
-// print(options...) is handed to this; without one, print raises
-// "Printing needs the window system."
-using PrintHandler = std::function<void(const std::vector<mxArray>& options)>;
-void setPrintHandler(PrintHandler handler);
-const PrintHandler& printHandler();
+class Axes;
+class Figure;
+class GraphicsObject;
 
-// drawnow calls this, if set: the model itself has nothing to flush.
-using DrawnowHook = std::function<void()>;
-void setDrawnowHook(DrawnowHook hook);
-const DrawnowHook& drawnowHook();
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
 
-// Forgets both (libsglmTerminate).
-void resetFrontEndHooks();
+  // --- Changes in the model ------------------------------------------------------------
+  virtual void figureCreated(Figure&) {}
+  virtual void figureDeleted(double /*handle*/) {}
+  virtual void childAdded(GraphicsObject& /*parent*/, GraphicsObject& /*child*/) {}
+  virtual void childRemoved(GraphicsObject& /*parent*/, GraphicsObject& /*child*/) {}
+  virtual void propertyChanged(GraphicsObject& /*object*/, PropId /*property*/) {}
+  // Lines were added, removed or changed, or the limits moved: see Axes::revision().
+  virtual void linesChanged(Axes&) {}
+  virtual void raiseRequested(Figure&) {}
+
+  // --- Requests of scripts -------------------------------------------------------------
+  // print(options...): the options as the script gave them. Raises an mclError when the
+  // picture cannot be made; this default raises "Printing needs the window system."
+  virtual void print(const std::vector<mxArray>& options);
+  // drawnow: show what is pending.
+  virtual void drawnow() {}
+
+  // --- Progress ------------------------------------------------------------------------
+  // Called a few times a second while an action runs (mclPollAction): the front end may
+  // show the work done so far. It must not start another action.
+  virtual void actionProgress() {}
+};
+
+// Registers the front end (nullptr for none) and returns the one registered before.
+FrontEnd* setFrontEnd(FrontEnd* frontEnd);
+
+// The registered front end, or one that hears nothing and cannot print.
+FrontEnd& frontEnd();
+
+// While one of these lives, the front end hears of no change: it uses this for changes that
+// come from the window itself, so they do not echo back.
+class NotificationMute {
+ public:
+  NotificationMute();
+  ~NotificationMute();
+  NotificationMute(const NotificationMute&) = delete;
+  NotificationMute& operator=(const NotificationMute&) = delete;
+};
 
 // Marks a callback of `object` as running: gcbo answers the object and gcbf its figure until
 // the scope ends, when the previous ones (of an enclosing callback, or none) come back.
@@ -37,5 +83,17 @@ class CallbackScope {
   double savedObject_;
   double savedFigure_;
 };
+
+// For the model's own use: tell the front end of a change, unless muted.
+void notifyFigureCreated(Figure& figure);
+void notifyFigureDeleted(double handle);
+void notifyChildAdded(GraphicsObject& parent, GraphicsObject& child);
+void notifyChildRemoved(GraphicsObject& parent, GraphicsObject& child);
+void notifyPropertyChanged(GraphicsObject& object, PropId property);
+void notifyLinesChanged(Axes& axes);
+void notifyRaiseRequested(Figure& figure);
+
+// Forgets the front end and any mutes (libsglmTerminate).
+void resetFrontEnd();
 
 }  // namespace graphics

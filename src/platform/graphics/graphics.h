@@ -7,8 +7,8 @@
 //
 // The C++ interface for the front end is in the other headers of this directory: object.h,
 // root.h, figure.h, axes.h, line.h, uicontrol.h (the objects), registry.h (handle table,
-// creation, current objects), observer.h (change notification), frontend.h (print handler,
-// drawnow hook, CallbackScope), units.h, ticks.h, figure_file.h.
+// creation, current objects), frontend.h (the FrontEnd interface through which the model
+// reaches the front end, CallbackScope), units.h, ticks.h, figure_file.h.
 #pragma once
 
 #include <initializer_list>
@@ -55,8 +55,8 @@ double mlfBytesOfWalkLine(double positions);                  // "on", "off", un
 // returns the current limits [x1 x2 y1 y2].
 mxArray mlfAxis(const mxArray& mode);
 void mlfDrawnow();
-// Hands the options to the front end's print handler; raises
-// "Printing needs the window system." without one.
+// Hands the options to the front end (frontend.h); raises "Printing needs the window system."
+// without one.
 void mlfNPrint(std::initializer_list<mxArray> options);
 
 // Clears axes: clo(ax) removes its lines and makes its limits automatic; clo(ax, 'reset')
@@ -64,7 +64,7 @@ void mlfNPrint(std::initializer_list<mxArray> options);
 void mlxGraphics_private_clo(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
 
 // Initialise: a fresh root, and the platform functions registered for calls by name.
-// Terminate: every object destroyed, the observer and front-end hooks forgotten.
+// Terminate: every object destroyed, the front end forgotten.
 void libsglmInitialize();
 void libsglmTerminate();
 

@@ -102,7 +102,7 @@ double Line::heldBytesOfWalk(double positions) {
 }
 
 Axes* Line::axes() const {
-  return parent() && parent()->type() == ObjectType::Axes ? static_cast<Axes*>(parent()) : nullptr;
+  return downcast<Axes>(parent());
 }
 
 double Line::y(std::size_t i) const {

@@ -1,10 +1,12 @@
 #include "platform/graphics/object.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/array/mxError.h"
 #include "platform/graphics/figure.h"
-#include "platform/graphics/observer.h"
+#include "platform/graphics/frontend.h"
 #include "platform/graphics/registry.h"
 
 namespace graphics {
@@ -14,9 +16,15 @@ GraphicsObject::GraphicsObject(ObjectType type, double handle)
 
 GraphicsObject::~GraphicsObject() = default;
 
+void failedDowncast(const GraphicsObject& object, ObjectType wanted) {
+  std::fprintf(stderr, "internal error: a %s object was taken for a %s object\n",
+               object.className().c_str(), graphics::classInfo(wanted).name.c_str());
+  std::abort();
+}
+
 Figure* GraphicsObject::figure() {
   for (GraphicsObject* o = this; o; o = o->parent_)
-    if (o->type() == ObjectType::Figure) return static_cast<Figure*>(o);
+    if (Figure* figure = downcast<Figure>(o)) return figure;
   return nullptr;
 }
 
@@ -47,7 +55,7 @@ void GraphicsObject::set(const PropertySpec& spec, const mxArray& value) {
   else
     store(spec.id, std::move(normalized.value));
   afterWrite(spec);
-  notifyPropertyChanged(*this, spec.name);
+  notifyPropertyChanged(*this, spec.id);
 }
 
 mxArray GraphicsObject::getAll() const {

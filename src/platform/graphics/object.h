@@ -20,7 +20,11 @@
 
 namespace graphics {
 
+class Axes;
 class Figure;
+class Line;
+class Root;
+class UiControl;
 
 class GraphicsObject {
  public:
@@ -72,7 +76,7 @@ class GraphicsObject {
   // Computed properties (spec.computed): subclasses answer theirs and pass the rest on.
   virtual mxArray readComputed(const PropertySpec& spec) const;
   virtual void writeComputed(const PropertySpec& spec, const mxArray& value);
-  // After any successful write, before observers hear of it.
+  // After any successful write, before the front end hears of it.
   virtual void afterWrite(const PropertySpec&) {}
 
   void store(PropId id, mxArray value);
@@ -90,5 +94,39 @@ class GraphicsObject {
   std::vector<std::pair<PropId, mxArray>> values_;         // only those set since creation
   std::vector<std::pair<std::string, mxArray>> appData_;
 };
+
+// The class of object each C++ class stands for (used by downcast).
+template <typename T> struct ObjectTypeOf;
+template <> struct ObjectTypeOf<Root> { static constexpr ObjectType value = ObjectType::Root; };
+template <> struct ObjectTypeOf<Figure> { static constexpr ObjectType value = ObjectType::Figure; };
+template <> struct ObjectTypeOf<Axes> { static constexpr ObjectType value = ObjectType::Axes; };
+template <> struct ObjectTypeOf<Line> { static constexpr ObjectType value = ObjectType::Line; };
+template <> struct ObjectTypeOf<UiControl> { static constexpr ObjectType value = ObjectType::UiControl; };
+
+// Stops the program: `object` was taken for a class it is not (a bug of the caller).
+[[noreturn]] void failedDowncast(const GraphicsObject& object, ObjectType wanted);
+
+// The object as a T (Root, Figure, Axes, Line, UiControl), checked by its type(): the pointer
+// forms give nullptr when it is something else (or nullptr itself); the reference forms are for
+// an object known to be a T and stop the program when it is not. Include T's header to use them.
+template <typename T>
+T* downcast(GraphicsObject* object) {
+  return object && object->type() == ObjectTypeOf<T>::value ? static_cast<T*>(object) : nullptr;
+}
+template <typename T>
+const T* downcast(const GraphicsObject* object) {
+  return object && object->type() == ObjectTypeOf<T>::value ? static_cast<const T*>(object)
+                                                            : nullptr;
+}
+template <typename T>
+T& downcast(GraphicsObject& object) {
+  if (object.type() != ObjectTypeOf<T>::value) failedDowncast(object, ObjectTypeOf<T>::value);
+  return static_cast<T&>(object);
+}
+template <typename T>
+const T& downcast(const GraphicsObject& object) {
+  if (object.type() != ObjectTypeOf<T>::value) failedDowncast(object, ObjectTypeOf<T>::value);
+  return static_cast<const T&>(object);
+}
 
 }  // namespace graphics

@@ -14,7 +14,6 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/handle_args.h"
 #include "platform/graphics/line.h"
-#include "platform/graphics/observer.h"
 #include "platform/graphics/plot.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/root.h"
@@ -178,13 +177,14 @@ void mlxClose(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
     const bool hiddenToo = args.size() == 2 && (isText(args[1], "hidden") || isText(args[1], "force"));
     expectArgs(args.size() == 1 || hiddenToo, "close: expected figure handles or \"all\".");
     for (GraphicsObject* child : root().children())
-      if (child->type() == ObjectType::Figure && (hiddenToo || isHandleVisible(*child)))
-        doomed.push_back(static_cast<Figure*>(child));
+      if (Figure* figure = downcast<Figure>(child); figure && (hiddenToo || isHandleVisible(*child)))
+        doomed.push_back(figure);
   } else {
     expectArgs(args.size() == 1, "close: expected figure handles or \"all\".");
     for (GraphicsObject* object : objectsOf(args[0], "close")) {
-      expectArgs(object->type() == ObjectType::Figure, "close: expected figure handles or \"all\".");
-      doomed.push_back(static_cast<Figure*>(object));
+      Figure* figure = downcast<Figure>(object);
+      expectArgs(figure != nullptr, "close: expected figure handles or \"all\".");
+      doomed.push_back(figure);
     }
   }
   std::vector<double> handles;
@@ -254,10 +254,7 @@ void mlxDrawnow(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
 
 void mlxPrint(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
   expectOutputs(nlhs, 0, "print");
-  const std::vector<mxArray> args = arguments(nrhs, prhs, "print");
-  const PrintHandler& handler = printHandler();
-  if (!handler) mclRaise("Printing needs the window system.");
-  handler(args);
+  frontEnd().print(arguments(nrhs, prhs, "print"));
 }
 
 void mlxSetappdata(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
@@ -292,11 +289,11 @@ void mlxGraphics_private_clo(int nlhs, mxArray[], int nrhs, const mxArray* prhs[
   expectOutputs(nlhs, 0, "clo");
   const auto args = arguments(nrhs, prhs, "clo");
   expectArgs(!args.empty() && args.size() <= 2, "clo: expected an axes handle and an optional \"reset\".");
-  GraphicsObject& object = oneObject(args[0], "clo");
-  expectArgs(object.type() == ObjectType::Axes, "clo: expected an axes handle.");
+  Axes* axes = downcast<Axes>(&oneObject(args[0], "clo"));
+  expectArgs(axes != nullptr, "clo: expected an axes handle.");
   if (args.size() == 2 && !isText(args[1], "reset"))
     mclRaise("clo: unknown option (only \"reset\" is accepted).");
-  clearAxes(static_cast<Axes&>(object), args.size() == 2);
+  clearAxes(*axes, args.size() == 2);
 }
 
 namespace {
@@ -345,6 +342,5 @@ void libsglmInitialize() {
 
 void libsglmTerminate() {
   resetGraphics();
-  resetObserver();
-  resetFrontEndHooks();
+  resetFrontEnd();
 }

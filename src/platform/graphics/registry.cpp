@@ -8,9 +8,9 @@
 #include "platform/array/mxError.h"
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
+#include "platform/graphics/frontend.h"
 #include "platform/graphics/handle_table.h"
 #include "platform/graphics/line.h"
-#include "platform/graphics/observer.h"
 #include "platform/graphics/root.h"
 #include "platform/graphics/uicontrol.h"
 
@@ -92,13 +92,13 @@ void unregisterSubtree(GraphicsObject& object) {
 Figure* newestFigure() {
   Root& r = root();
   for (std::size_t i = 0; i < r.childCount(); ++i)
-    if (r.child(i).type() == ObjectType::Figure) return static_cast<Figure*>(&r.child(i));
+    if (Figure* figure = downcast<Figure>(&r.child(i))) return figure;
   return nullptr;
 }
 
 Axes* newestAxes(Figure& figure) {
   for (std::size_t i = 0; i < figure.childCount(); ++i)
-    if (figure.child(i).type() == ObjectType::Axes) return static_cast<Axes*>(&figure.child(i));
+    if (Axes* axes = downcast<Axes>(&figure.child(i))) return axes;
   return nullptr;
 }
 
@@ -201,11 +201,11 @@ void deleteObject(GraphicsObject& object) {
       notifyFigureDeleted(handle);
       break;
     case ObjectType::Axes: {
-      auto& figure = static_cast<Figure&>(parent);
+      auto& figure = downcast<Figure>(parent);
       if (!figure.currentAxes()) figure.setCurrentAxes(newestAxes(figure));
       break;
     }
-    case ObjectType::Line: static_cast<Axes&>(parent).linesInvalidated(); break;
+    case ObjectType::Line: downcast<Axes>(parent).linesInvalidated(); break;
     default: break;
   }
 }
@@ -220,9 +220,9 @@ void deleteChildren(GraphicsObject& parent, ObjectType type) {
     unregisterSubtree(*child);
   }
   ObjectTree::releaseIf(parent, [type](const GraphicsObject& o) { return o.type() == type; });
-  if (parent.type() == ObjectType::Axes) static_cast<Axes&>(parent).linesInvalidated();
+  if (Axes* axes = downcast<Axes>(&parent)) axes->linesInvalidated();
   if (parent.type() == ObjectType::Figure && type == ObjectType::Axes) {
-    auto& figure = static_cast<Figure&>(parent);
+    auto& figure = downcast<Figure>(parent);
     figure.setCurrentAxes(newestAxes(figure));
   }
 }
@@ -240,18 +240,17 @@ void reparent(GraphicsObject& object, GraphicsObject& newParent) {
   ObjectTree::adopt(newParent, ObjectTree::release(object));
   notifyChildAdded(newParent, object);
   if (object.type() == ObjectType::Line) {
-    static_cast<Axes&>(oldParent).linesInvalidated();
-    static_cast<Axes&>(newParent).linesInvalidated();
+    downcast<Axes>(oldParent).linesInvalidated();
+    downcast<Axes>(newParent).linesInvalidated();
   }
   if (object.type() == ObjectType::Axes) {
-    auto& oldFigure = static_cast<Figure&>(oldParent);
+    auto& oldFigure = downcast<Figure>(oldParent);
     if (!oldFigure.currentAxes()) oldFigure.setCurrentAxes(newestAxes(oldFigure));
   }
 }
 
 Figure* currentFigure() {
-  GraphicsObject* object = findObject(state().currentFigure);
-  return object && object->type() == ObjectType::Figure ? static_cast<Figure*>(object) : nullptr;
+  return downcast<Figure>(findObject(state().currentFigure));
 }
 
 void setCurrentFigure(Figure* figure) { state().currentFigure = figure ? figure->handle() : kNone; }

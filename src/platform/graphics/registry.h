@@ -30,7 +30,7 @@ GraphicsObject& objectFor(double handle);
 std::size_t liveObjectCount();  // the root included
 
 // New objects become current (the figure of the root, the axes of their figure) and are
-// announced to the observer.
+// announced to the front end.
 Figure& createFigure();            // the lowest free number
 Figure& createFigure(int number);  // `number` must be free (see isFreeFigureNumber)
 bool isFreeFigureNumber(double number);

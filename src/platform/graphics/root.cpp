@@ -1,7 +1,7 @@
 #include "platform/graphics/root.h"
 
 #include "platform/graphics/figure.h"
-#include "platform/graphics/observer.h"
+#include "platform/graphics/frontend.h"
 #include "platform/graphics/positioned.h"
 #include "platform/graphics/registry.h"
 
@@ -11,7 +11,7 @@ Root::Root() : GraphicsObject(ObjectType::Root, 0.0) {}
 
 void Root::setScreenSize(PixelSize size) {
   screen_ = size;
-  notifyPropertyChanged(*this, "ScreenSize");
+  notifyPropertyChanged(*this, PropId::ScreenSize);
 }
 
 void Root::setPointerLocation(double x, double y) {
@@ -51,10 +51,9 @@ void Root::writeComputed(const PropertySpec& spec, const mxArray& value) {
         setCurrentFigure(nullptr);
         break;
       }
-      GraphicsObject* object = findObject(value.scalar());
-      if (!object || object->type() != ObjectType::Figure)
-        raiseBadValue(classInfo(), spec, "expected a figure handle");
-      setCurrentFigure(static_cast<Figure*>(object));
+      Figure* figure = downcast<Figure>(findObject(value.scalar()));
+      if (!figure) raiseBadValue(classInfo(), spec, "expected a figure handle");
+      setCurrentFigure(figure);
       break;
     }
     default: GraphicsObject::writeComputed(spec, value);

@@ -24,12 +24,12 @@ const QImage& AxesWidget::picture() {
 }
 
 void AxesWidget::refresh() {
-  auto* object = graphics::findObject(handle_);
-  if (!object || object->type() != graphics::ObjectType::Axes) {
+  const auto* found = graphics::downcast<graphics::Axes>(graphics::findObject(handle_));
+  if (!found) {
     cache_ = QImage();
     return;
   }
-  const auto& axes = static_cast<const graphics::Axes&>(*object);
+  const graphics::Axes& axes = *found;
   const double dpr = devicePixelRatioF();
   if (!cache_.isNull() && cache_.deviceIndependentSize().toSize() == size() &&
       cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision())

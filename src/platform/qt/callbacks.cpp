@@ -3,7 +3,6 @@
 #include "platform/array/display.h"
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/object.h"
-#include "platform/graphics/observer.h"
 #include "platform/graphics/registry.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/model_text.h"

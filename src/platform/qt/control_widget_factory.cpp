@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/graphics/observer.h"
+#include "platform/graphics/frontend.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/uicontrol.h"
 #include "platform/qt/callbacks.h"

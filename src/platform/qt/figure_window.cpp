@@ -28,16 +28,11 @@ using graphics::ObjectType;
 using graphics::PropId;
 
 graphics::Figure* figureOf(double handle) {
-  auto* object = graphics::findObject(handle);
-  return object && object->type() == ObjectType::Figure ? static_cast<graphics::Figure*>(object)
-                                                        : nullptr;
+  return graphics::downcast<graphics::Figure>(graphics::findObject(handle));
 }
 
 const graphics::UiControl* controlOf(double handle) {
-  const auto* object = graphics::findObject(handle);
-  return object && object->type() == ObjectType::UiControl
-             ? static_cast<const graphics::UiControl*>(object)
-             : nullptr;
+  return graphics::downcast<graphics::UiControl>(graphics::findObject(handle));
 }
 
 QString titleOf(const graphics::Figure& figure) {
@@ -128,7 +123,7 @@ void FigureWindow::childAdded(const graphics::GraphicsObject& child) {
 }
 
 void FigureWindow::addControl(const graphics::GraphicsObject& object) {
-  const auto& control = static_cast<const graphics::UiControl&>(object);
+  const auto& control = graphics::downcast<graphics::UiControl>(object);
   ControlWidget* made = createControlWidget(control, this, fontScale_);
   controls_[control.handle()] = made;
   place(control, *made->widget());
@@ -151,17 +146,17 @@ void FigureWindow::childRemoved(double handle) {
   widget->deleteLater();
 }
 
-void FigureWindow::childChanged(const graphics::GraphicsObject& child, std::string_view property) {
+void FigureWindow::childChanged(const graphics::GraphicsObject& child, PropId property) {
   if (child.type() == ObjectType::Axes) return axesChanged(child.handle());
   const auto it = controls_.find(child.handle());
   if (it == controls_.end()) return;
-  if (property == "Style") {
+  if (property == PropId::Style) {
     childRemoved(child.handle());
     addControl(child);
     restack();
     return;
   }
-  const auto& control = static_cast<const graphics::UiControl&>(child);
+  const auto& control = graphics::downcast<graphics::UiControl>(child);
   QWidget* widget = it->second->widget();
   it->second->show(control);
   place(control, *widget);
@@ -220,7 +215,7 @@ void FigureWindow::place(const graphics::GraphicsObject& child, QWidget& widget)
     widget.setGeometry(rect());
     return;
   }
-  const auto& control = static_cast<const graphics::UiControl&>(child);
+  const auto& control = graphics::downcast<graphics::UiControl>(child);
   widget.setGeometry(toQtRect(control.pixelPosition(), height()));
 }
 

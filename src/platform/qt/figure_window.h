@@ -21,7 +21,8 @@
 
 #include <QWidget>
 #include <map>
-#include <string_view>
+
+#include "platform/graphics/property.h"
 
 namespace graphics {
 class Figure;
@@ -45,7 +46,7 @@ class FigureWindow : public QWidget {
   void showFigure(const graphics::Figure& figure);
   void childAdded(const graphics::GraphicsObject& child);
   void childRemoved(double handle);
-  void childChanged(const graphics::GraphicsObject& child, std::string_view property);
+  void childChanged(const graphics::GraphicsObject& child, graphics::PropId property);
   void axesChanged(double axesHandle);
   // Every child where the model puts it in the current client area.
   void layoutChildren();

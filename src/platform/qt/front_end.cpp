@@ -18,19 +18,16 @@ namespace qtui {
 
 using graphics::ObjectType;
 
-FrontEnd::FrontEnd() : previousObserver_(graphics::setGraphicsObserver(this)) {
+FrontEnd::FrontEnd(bool headless)
+    : headless_(headless), previous_(graphics::setFrontEnd(this)) {
   const QRect screen = screenArea();
   graphics::root().setScreenSize({double(screen.width()), double(screen.height())});
-  graphics::setDrawnowHook([] { flush(); });
-  graphics::setPrintHandler(printCurrentFigure);
   for (graphics::GraphicsObject* child : graphics::root().children())
-    if (child->type() == ObjectType::Figure) figureCreated(static_cast<graphics::Figure&>(*child));
+    if (auto* figure = graphics::downcast<graphics::Figure>(child)) figureCreated(*figure);
 }
 
 FrontEnd::~FrontEnd() {
-  graphics::setGraphicsObserver(previousObserver_);
-  graphics::setDrawnowHook(nullptr);
-  graphics::setPrintHandler(nullptr);
+  graphics::setFrontEnd(previous_);
   for (auto& [handle, window] : windows_) delete window;
   for (const QPointer<FigureWindow>& window : retired_) delete window.data();
 }
@@ -90,19 +87,19 @@ void FrontEnd::childRemoved(graphics::GraphicsObject& parent, graphics::Graphics
     window->axesChanged(parent.handle());
 }
 
-void FrontEnd::propertyChanged(graphics::GraphicsObject& object, std::string_view name) {
+void FrontEnd::propertyChanged(graphics::GraphicsObject& object, graphics::PropId property) {
   FigureWindow* window = windowFor(object);
   if (!window) return;  // the root, or an object not shown
   switch (object.type()) {
     case ObjectType::Figure:
-      window->showFigure(static_cast<graphics::Figure&>(object));
-      if (name == "Visible") scheduleQuitCheck();
+      window->showFigure(graphics::downcast<graphics::Figure>(object));
+      if (property == graphics::PropId::Visible) scheduleQuitCheck();
       break;
     case ObjectType::Line:
-      if (const graphics::Axes* axes = static_cast<graphics::Line&>(object).axes())
+      if (const graphics::Axes* axes = graphics::downcast<graphics::Line>(object).axes())
         window->axesChanged(axes->handle());
       break;
-    default: window->childChanged(object, name);
+    default: window->childChanged(object, property);
   }
 }
 
@@ -117,6 +114,16 @@ void FrontEnd::raiseRequested(graphics::Figure& figure) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;  // nothing to raise
   window->raise();
   window->activateWindow();
+}
+
+void FrontEnd::print(const std::vector<mxArray>& options) { printCurrentFigure(options); }
+
+void FrontEnd::drawnow() { flush(); }
+
+// Paints what is pending without taking input: a click during the action must not start a
+// second action inside the first.
+void FrontEnd::actionProgress() {
+  if (!headless_) flush();
 }
 
 void FrontEnd::scheduleQuitCheck() {

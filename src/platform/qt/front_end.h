@@ -1,11 +1,12 @@
-// The Qt front end of the graphics model: it listens to the model (GraphicsObserver) and keeps
-// one FigureWindow per figure in step with it. It only records and schedules: widgets repaint
-// on the loop's own schedule, never from inside a change of the model.
+// The Qt front end of the graphics model: the graphics::FrontEnd that keeps one FigureWindow
+// per figure in step with the model. It only records and schedules: widgets repaint on the
+// loop's own schedule, never from inside a change of the model.
 //
-// While it lives it is the model's observer, drawnow hook and print handler (print.h), and it
-// has told the model the screen's size. The loop should end when no figure is visible any
-// more: the front end checks that after every change that may hide the last one and then asks
-// the running loop to exit.
+// While it lives it is the model's registered front end: it hears of the changes, prints
+// (print.h), flushes on drawnow and lets the windows repaint while an action runs; and it has
+// told the model the screen's size. The loop should end when no figure is visible any more:
+// the front end checks that after every change that may hide the last one and then asks the
+// running loop to exit.
 #pragma once
 
 #include <QObject>
@@ -13,15 +14,16 @@
 #include <map>
 #include <vector>
 
-#include "platform/graphics/observer.h"
+#include "platform/graphics/frontend.h"
 
 namespace qtui {
 
 class FigureWindow;
 
-class FrontEnd final : public graphics::GraphicsObserver {
+class FrontEnd final : public graphics::FrontEnd {
  public:
-  FrontEnd();
+  // `headless`: no window system to show anything on, so nothing repaints during an action.
+  explicit FrontEnd(bool headless = false);
   ~FrontEnd() override;
   FrontEnd(const FrontEnd&) = delete;
   FrontEnd& operator=(const FrontEnd&) = delete;
@@ -36,9 +38,12 @@ class FrontEnd final : public graphics::GraphicsObserver {
   void figureDeleted(double handle) override;
   void childAdded(graphics::GraphicsObject& parent, graphics::GraphicsObject& child) override;
   void childRemoved(graphics::GraphicsObject& parent, graphics::GraphicsObject& child) override;
-  void propertyChanged(graphics::GraphicsObject& object, std::string_view name) override;
+  void propertyChanged(graphics::GraphicsObject& object, graphics::PropId property) override;
   void linesChanged(graphics::Axes& axes) override;
   void raiseRequested(graphics::Figure& figure) override;
+  void print(const std::vector<mxArray>& options) override;
+  void drawnow() override;
+  void actionProgress() override;
 
  private:
   FigureWindow* windowFor(graphics::GraphicsObject& object) const;
@@ -47,7 +52,8 @@ class FrontEnd final : public graphics::GraphicsObserver {
   std::map<double, FigureWindow*> windows_;
   std::vector<QPointer<FigureWindow>> retired_;  // deleted later; whatever is left, by us
   QObject timerContext_;                         // cancels pending checks when we go
-  graphics::GraphicsObserver* previousObserver_;
+  const bool headless_;
+  graphics::FrontEnd* previous_;
 };
 
 }  // namespace qtui

@@ -4,11 +4,9 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
 #include <iostream>
 
 #include "platform/array/array.h"
-#include "platform/qt/action_progress.h"
 #include "platform/qt/application.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/front_end.h"
@@ -20,16 +18,6 @@
 namespace {
 
 constexpr int kLongestWaitForWindowsMs = 2000;
-
-std::uint64_t chooseSeed(const mclOptions& options) {
-  if (options.seed) return *options.seed;
-  if (const char* text = std::getenv("MEANDRIX_SEED")) {
-    char* end = nullptr;
-    const unsigned long long seed = std::strtoull(text, &end, 10);
-    if (*text && end && *end == '\0') return seed;
-  }
-  return mclFreshSeed();
-}
 
 // The window system maps new windows in its own time: the --exec strings should find the
 // windows on screen, as a user would. Bounded, in case the window system never answers.
@@ -55,12 +43,12 @@ int mclRunProgram(const mclOptions& options, mlxFunctionPtr mainFunction, const 
     return 1;
   }
   const qtui::ApplicationScope application(options.headless);
-  mclSeedRandom(chooseSeed(options));
+  mclSeedRandom(options.seed ? *options.seed : mclFreshSeed());
   mclStartProgram(info);
-  qtui::installActionProgress(!options.headless);
+  mclInstallInterruptHandler();
   bool ok = true;
   {
-    qtui::FrontEnd frontEnd;  // its windows go before the model does
+    qtui::FrontEnd frontEnd(options.headless);  // its windows go before the model does
     ok = qtui::guardedEvent([&] { mclFeval(mainFunction, 0, {}); });
     qtui::FrontEnd::flush();
     if (!options.headless) waitUntilWindowsAreShown();

@@ -131,7 +131,7 @@ QString copyFigurePicture(const graphics::Figure& figure) {
 }
 
 void saveFigurePicture(const graphics::Figure& figure, const QString& file) {
-  const std::optional<PictureFormat> format = formatOfFile(file.toStdString());
+  const std::optional<PictureFormat> format = mclPictureFormatOfFile(file.toStdString());
   if (!format) mclRaise("The picture's name must end in .png, .svg or .pdf: " + file.toStdString());
   withMemoryError(figure, [&] {
     const QImage whole = figurePixels(figure);
@@ -143,7 +143,7 @@ void saveFigurePicture(const graphics::Figure& figure, const QString& file) {
 
 bool mclPrintFigureToFile(const std::string& file) {
   return qtui::guardedEvent([&] {
-    const std::optional<qtui::PictureFormat> format = qtui::formatOfFile(file);
+    const std::optional<mclPictureFormat> format = mclPictureFormatOfFile(file);
     if (!format) mclRaise("print: \"" + file + "\" does not end in .png, .svg or .pdf.");
     qtui::print({file, *format});
   });

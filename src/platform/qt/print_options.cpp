@@ -1,8 +1,7 @@
 #include "platform/qt/print_options.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
+#include <optional>
 
 #include "platform/array/mxError.h"
 
@@ -11,12 +10,6 @@ namespace {
 
 constexpr const char* kSupported =
     "Supported: -noui, -dmeta, -dpng, -dsvg, -dpdf and a file name.";
-
-std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
@@ -28,24 +21,7 @@ std::optional<PictureFormat> deviceOf(const std::string& option) {
   return std::nullopt;
 }
 
-const char* extensionOf(PictureFormat format) {
-  switch (format) {
-    case PictureFormat::Png: return ".png";
-    case PictureFormat::Pdf: return ".pdf";
-    case PictureFormat::Svg: break;
-  }
-  return ".svg";
-}
-
 }  // namespace
-
-std::optional<PictureFormat> formatOfFile(std::string_view file) {
-  const std::string extension = lowerCase(std::filesystem::path(file).extension().string());
-  if (extension == ".png") return PictureFormat::Png;
-  if (extension == ".svg") return PictureFormat::Svg;
-  if (extension == ".pdf") return PictureFormat::Pdf;
-  return std::nullopt;
-}
 
 PrintRequest parsePrintOptions(const std::vector<std::string>& options) {
   std::string device, file;
@@ -75,10 +51,10 @@ PrintRequest parsePrintOptions(const std::vector<std::string>& options) {
   request.file = file;
   if (!device.empty()) {
     request.format = *deviceOf(device);
-    if (std::filesystem::path(file).extension().empty()) request.file += extensionOf(request.format);
+    if (std::filesystem::path(file).extension().empty()) request.file += mclPictureExtension(request.format);
     return request;
   }
-  const std::optional<PictureFormat> format = formatOfFile(file);
+  const std::optional<PictureFormat> format = mclPictureFormatOfFile(file);
   if (!format)
     mclRaise("print: cannot tell the format of " + inQuotes(file) +
              ": end its name in .png, .svg or .pdf, or give -dpng, -dsvg or -dpdf.");

@@ -10,14 +10,14 @@
 // without an extension gets the device's.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "platform/runtime/picture_format.h"
 
 namespace qtui {
 
-enum class PictureFormat { Png, Svg, Pdf };
+using PictureFormat = mclPictureFormat;
 
 struct PrintRequest {
   std::string file;  // empty: the clipboard
@@ -26,8 +26,5 @@ struct PrintRequest {
 
 // Raises an mclError naming the option at fault.
 PrintRequest parsePrintOptions(const std::vector<std::string>& options);
-
-// The format that a file name's extension (.png, .svg, .pdf, in any case) names, if any.
-std::optional<PictureFormat> formatOfFile(std::string_view file);
 
 }  // namespace qtui

@@ -32,8 +32,7 @@ constexpr int kPictureMargin = 8;  // pixels of background kept around what the 
 std::vector<const graphics::Axes*> axesOf(const graphics::Figure& figure) {
   std::vector<const graphics::Axes*> axes;
   for (const graphics::GraphicsObject* child : figure.children())
-    if (child->type() == graphics::ObjectType::Axes)
-      axes.push_back(static_cast<const graphics::Axes*>(child));
+    if (const auto* one = graphics::downcast<graphics::Axes>(child)) axes.push_back(one);
   std::reverse(axes.begin(), axes.end());
   return axes;
 }

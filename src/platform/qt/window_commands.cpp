@@ -23,7 +23,7 @@ const graphics::Figure& figureOf(const FigureWindow& window) {
   const graphics::GraphicsObject* object = graphics::findObject(window.handle());
   if (!object || object->type() != graphics::ObjectType::Figure)
     mclRaise("The window has no figure any more.");
-  return static_cast<const graphics::Figure&>(*object);
+  return graphics::downcast<graphics::Figure>(*object);
 }
 
 // Runs a picture command; its outcome, good or bad, goes to the status strip.

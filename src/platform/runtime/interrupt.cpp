@@ -13,9 +13,9 @@ std::atomic<bool> interrupted{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the signal handler needs lock-free flags");
 
-void (*repaintHook)() = nullptr;
-std::chrono::milliseconds repaintInterval{200};
-std::chrono::steady_clock::time_point lastRepaint;
+void (*progressHook)() = nullptr;
+std::chrono::milliseconds progressInterval{0};
+std::chrono::steady_clock::time_point lastProgress;
 
 extern "C" void onInterrupt(int) {
   if (actionDepth.load() > 0) {
@@ -32,7 +32,7 @@ extern "C" void onInterrupt(int) {
 mclActionScope::mclActionScope() {
   if (actionDepth.fetch_add(1) == 0) {
     interrupted.store(false);  // a Ctrl+C from before the action does not stop it
-    lastRepaint = std::chrono::steady_clock::now();
+    lastProgress = std::chrono::steady_clock::now();
   }
 }
 
@@ -41,18 +41,18 @@ mclActionScope::~mclActionScope() { actionDepth.fetch_sub(1); }
 void mclPollAction() {
   if (interrupted.exchange(false))
     mclRaise("Interrupted: the action was stopped with Ctrl+C.", "MEANDRIX:interrupted");
-  if (!repaintHook) return;
+  if (!progressHook) return;
   const auto now = std::chrono::steady_clock::now();
-  if (now - lastRepaint < repaintInterval) return;
-  lastRepaint = now;
-  repaintHook();
+  if (now - lastProgress < progressInterval) return;
+  lastProgress = now;
+  progressHook();
 }
 
 bool mclActionRunning() { return actionDepth.load() > 0; }
 
-void mclSetRepaintHook(void (*hook)(), int intervalMs) {
-  repaintHook = hook;
-  repaintInterval = std::chrono::milliseconds(intervalMs);
+void mclSetActionProgressHook(void (*hook)(), int intervalMs) {
+  progressHook = hook;
+  progressInterval = std::chrono::milliseconds(intervalMs);
 }
 
 void mclInstallInterruptHandler() { std::signal(SIGINT, onInterrupt); }

@@ -3,8 +3,8 @@
 // While an action runs (inside an mclActionScope), Ctrl+C in the console stops that action
 // with an ordinary error instead of ending the program; at any other time it ends the program
 // as usual. Long loops call mclPollAction() between pieces of work: it raises that error when
-// Ctrl+C was pressed and, a few times a second, lets the front end repaint so the window shows
-// the work as it progresses.
+// Ctrl+C was pressed and, a few times a second, calls the progress hook, through which the
+// front end shows the work as it progresses.
 #pragma once
 
 class mclActionScope {
@@ -18,8 +18,10 @@ class mclActionScope {
 void mclPollAction();
 bool mclActionRunning();
 
-// The front end's repaint, called by mclPollAction at most every `intervalMs` milliseconds.
-void mclSetRepaintHook(void (*hook)(), int intervalMs = 200);
+// Called by mclPollAction at most every `intervalMs` milliseconds (nullptr for none). The
+// graphics layer sets it when a front end registers (graphics/frontend.h), which is how the
+// front end hears of progress; nothing else should.
+void mclSetActionProgressHook(void (*hook)(), int intervalMs);
 
 // Installs the Ctrl+C handler described above (once, at start).
 void mclInstallInterruptHandler();

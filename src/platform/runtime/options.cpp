@@ -1,27 +1,32 @@
 #include "platform/runtime/options.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
 #include <string_view>
+
+#include "platform/runtime/picture_format.h"
 
 namespace {
 
-bool parseSeed(const char* text, std::uint64_t* seed) {
-  if (!text || !*text || *text == '-') return false;
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long long value = std::strtoull(text, &end, 10);
-  if (errno != 0 || *end != '\0') return false;
-  *seed = value;
-  return true;
+constexpr const char* kSeedVariable = "MEANDRIX_SEED";
+
+// The one reading of a seed, from the command line or the environment: decimal digits only,
+// from 0 to the largest 64-bit number.
+std::optional<std::uint64_t> parseSeed(const char* text) {
+  if (!text || !*text) return std::nullopt;
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t value = 0;
+  for (const char* c = text; *c; ++c) {
+    if (*c < '0' || *c > '9') return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(*c - '0');
+    if (value > (kLargest - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
 }
 
-// The extension of a print file decides its format.
-bool hasPrintExtension(std::string_view file) {
-  for (std::string_view ext : {".png", ".svg", ".pdf"})
-    if (file.size() > ext.size() && file.substr(file.size() - ext.size()) == ext) return true;
-  return false;
+std::string badSeed(std::string_view source) {
+  return std::string(source) + " needs a whole number from 0 to 18446744073709551615";
 }
 
 }  // namespace
@@ -50,13 +55,11 @@ mclOptionsResult mclParseOptions(int argc, const char* const argv[]) {
     } else if (name == "--version") {
       o.version = true;
     } else if (name == "--seed") {
-      std::uint64_t seed = 0;
-      const char* text = takeValue();
-      if (!parseSeed(text, &seed)) {
-        result.error = "--seed needs a whole number from 0 to 18446744073709551615";
+      o.seed = parseSeed(takeValue());
+      if (!o.seed) {
+        result.error = badSeed(name);
         return result;
       }
-      o.seed = seed;
     } else if (name == "--exec" || name == "--grab" || name == "--print") {
       const char* text = takeValue();
       if (!text) {
@@ -68,7 +71,7 @@ mclOptionsResult mclParseOptions(int argc, const char* const argv[]) {
       } else if (name == "--grab") {
         o.grabFile = text;
       } else {
-        if (!hasPrintExtension(text)) {
+        if (!mclPictureFormatOfFile(text)) {
           result.error = "--print needs a file ending in .png, .svg or .pdf: " + std::string(text);
           return result;
         }
@@ -78,6 +81,13 @@ mclOptionsResult mclParseOptions(int argc, const char* const argv[]) {
       result.error = "unknown option: " + std::string(arg);
       return result;
     }
+  }
+  // The environment's seed, read as the option's, when the option is absent (and unset or
+  // empty means absent).
+  const char* seedText = std::getenv(kSeedVariable);
+  if (!o.seed && !o.help && !o.version && seedText && *seedText) {
+    o.seed = parseSeed(seedText);
+    if (!o.seed) result.error = badSeed(kSeedVariable);
   }
   return result;
 }
