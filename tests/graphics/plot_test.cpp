@@ -211,17 +211,21 @@ TEST_F(Plot, PrintAndDrawnowGoToTheFrontEnd) {
   mlfDrawnow();  // no front end: nothing to do
 
   struct Recorder : FrontEnd {
-    std::vector<mxArray> printed;
+    std::vector<PrintRequest> printed;
     int draws = 0;
-    void print(const std::vector<mxArray>& options) override { printed = options; }
+    void print(const PrintRequest& request) override { printed.push_back(request); }
     void drawnow() override { ++draws; }
   } recorder;
   setFrontEnd(&recorder);
-  mlfNPrint({str("-dpng"), str("out.png")});
+  mlfNPrint({str("-dpng"), str("out")});
+  mlfNPrint({str("-noui"), str("-dmeta")});
+  EXPECT_EQ(errorText([] { mlfNPrint({str("-dbmp")}); }).rfind("print: unsupported option", 0), 0u);
   mlfDrawnow();
   setFrontEnd(nullptr);
-  ASSERT_EQ(recorder.printed.size(), 2u);
-  EXPECT_EQ(recorder.printed[1].text(), "out.png");
+  ASSERT_EQ(recorder.printed.size(), 2u);  // the request as read, not the script's values
+  EXPECT_EQ(recorder.printed[0].file, "out.png");
+  EXPECT_EQ(recorder.printed[0].format, mclPictureFormat::Png);
+  EXPECT_EQ(recorder.printed[1].file, "");  // the clipboard
   EXPECT_EQ(recorder.draws, 1);
 }
 

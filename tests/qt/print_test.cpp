@@ -1,4 +1,4 @@
-// Printing the figure: the print options, the lines as vector runs, the SVG, PNG and PDF of the
+// Printing the figure: the lines as vector runs, the SVG, PNG and PDF of the
 // real window's figure, the clipboard offer and the file it falls back to, and CopyBigImageNA
 // through the real printer.
 #include <QClipboard>
@@ -20,60 +20,12 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/model_text.h"
 #include "platform/qt/print_lines.h"
-#include "platform/qt/print_options.h"
 #include "platform/qt/print_picture.h"
 #include "platform/runtime/callback_string.h"
 #include "program_window.h"
 #include "window/CopyBigImageNA.h"
 
 namespace {
-
-using qtui::PictureFormat;
-
-// --- Options ---------------------------------------------------------------------------------
-
-TEST(PrintOptions, TellWhereThePictureGoesInWhichFormatOrWhyNot) {
-  const std::string supported =
-      "Supported: -noui, -dmeta, -dpng, -dsvg, -dpdf and a file name.";
-  const struct {
-    std::vector<std::string> options;
-    std::string file;  // empty: the clipboard
-    PictureFormat format;
-    std::string error;
-  } cases[] = {
-      {{}, "", PictureFormat::Svg, ""},
-      {{"-noui", "-dmeta"}, "", PictureFormat::Svg, ""},
-      {{"-dpng", "walks"}, "walks.png", PictureFormat::Png, ""},
-      {{"pic", "-dmeta"}, "pic.svg", PictureFormat::Svg, ""},
-      {{"-dpdf", "run.2/walks"}, "run.2/walks.pdf", PictureFormat::Pdf, ""},
-      {{"-noui", "out/walks.PDF"}, "out/walks.PDF", PictureFormat::Pdf, ""},
-      {{"-dpng", "walks.svg"}, "walks.svg", PictureFormat::Png, ""},  // the device decides
-      {{"-dsvg", "-dsvg", "w.svg"}, "w.svg", PictureFormat::Svg, ""},
-      {{"-noui", "-dpsc"}, "", {}, "print: unsupported option \"-dpsc\". " + supported},
-      {{"-NOUI"}, "", {}, "print: unsupported option \"-NOUI\". " + supported},
-      {{"-dpng"}, "", {}, "print: \"-dpng\" needs a file name."},
-      {{"a.png", "b.png"}, "", {}, "print: more than one file name: \"a.png\" and \"b.png\"."},
-      {{"-dpng", "-dsvg", "w"}, "", {}, "print: more than one device: \"-dpng\" and \"-dsvg\"."},
-      {{"walks.bmp"}, "", {},
-       "print: cannot tell the format of \"walks.bmp\": end its name in .png, .svg or .pdf, or "
-       "give -dpng, -dsvg or -dpdf."},
-      {{""}, "", {}, "print: the file name is empty."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.options));
-    std::string error;
-    qtui::PrintRequest request;
-    try {
-      request = qtui::parsePrintOptions(c.options);
-    } catch (const mclError& e) {
-      error = e.what();
-    }
-    EXPECT_EQ(error, c.error);
-    if (!error.empty()) continue;
-    EXPECT_EQ(request.file, c.file);
-    EXPECT_EQ(request.format, c.format);
-  }
-}
 
 // --- Lines as vector runs --------------------------------------------------------------------
 

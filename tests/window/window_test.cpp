@@ -582,11 +582,11 @@ TEST_F(CopyBigImage, PrintsTheEnlargedAxesWithoutControlsAndPutsThemBack) {
   // What the front end is asked to print, and where the axes are at that moment.
   struct Printer : graphics::FrontEnd {
     const mxArray* axes = nullptr;
-    std::vector<std::string> options;
+    std::vector<graphics::PrintRequest> requests;
     std::string unitsAtPrint;
     std::vector<double> positionAtPrint;
-    void print(const std::vector<mxArray>& given) override {
-      for (const mxArray& option : given) options.push_back(option.text());
+    void print(const graphics::PrintRequest& request) override {
+      requests.push_back(request);
       unitsAtPrint = get(*axes, "Units").text();
       positionAtPrint = numbersOf(*axes, "Position");
     }
@@ -600,7 +600,9 @@ TEST_F(CopyBigImage, PrintsTheEnlargedAxesWithoutControlsAndPutsThemBack) {
     mlfCopyBigImageNA();
     graphics::setFrontEnd(nullptr);
 
-    EXPECT_EQ(printer.options, (std::vector<std::string>{"-noui", "-dmeta"}));
+    ASSERT_EQ(printer.requests.size(), 1u);  // "-noui", "-dmeta": a vector picture, the clipboard
+    EXPECT_EQ(printer.requests[0].file, "");
+    EXPECT_EQ(printer.requests[0].format, mclPictureFormat::Svg);
     EXPECT_EQ(printer.unitsAtPrint, "characters");
     expectNear(printer.positionAtPrint, {6, 3, 70, 30});
     EXPECT_EQ(get(axes_, "Units").text(), row.units);

@@ -10,6 +10,7 @@
 #include "platform/graphics/handle_args.h"
 #include "platform/graphics/line.h"
 #include "platform/graphics/plot.h"
+#include "platform/graphics/print_options.h"
 #include "platform/graphics/registry.h"
 
 using namespace graphics;
@@ -150,4 +151,6 @@ mxArray mlfAxis(const mxArray& mode) {
 
 void mlfDrawnow() { frontEnd().drawnow(); }
 
-void mlfNPrint(std::initializer_list<mxArray> options) { frontEnd().print(std::vector<mxArray>(options)); }
+void mlfNPrint(std::initializer_list<mxArray> options) {
+  frontEnd().print(parsePrintOptions(std::span(options.begin(), options.size())));
+}

@@ -26,7 +26,7 @@ void forwardActionProgress() { frontEnd().actionProgress(); }
 
 }  // namespace
 
-void FrontEnd::print(const std::vector<mxArray>&) { mclRaise("Printing needs the window system."); }
+void FrontEnd::print(const PrintRequest&) { mclRaise("Printing needs the window system."); }
 
 FrontEnd* setFrontEnd(FrontEnd* frontEnd) {
   FrontEnd* previous = registered;

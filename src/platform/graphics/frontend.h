@@ -16,9 +16,7 @@
 // "Printing needs the window system."
 #pragma once
 
-#include <vector>
-
-#include "platform/array/mxArray.h"
+#include "platform/graphics/print_options.h"
 #include "platform/graphics/property.h"
 
 namespace graphics {
@@ -42,9 +40,9 @@ class FrontEnd {
   virtual void raiseRequested(Figure&) {}
 
   // --- Requests of scripts -------------------------------------------------------------
-  // print(options...): the options as the script gave them. Raises an mclError when the
+  // print(options...), read into a request (print_options.h). Raises an mclError when the
   // picture cannot be made; this default raises "Printing needs the window system."
-  virtual void print(const std::vector<mxArray>& options);
+  virtual void print(const PrintRequest& request);
   // drawnow: show what is pending.
   virtual void drawnow() {}
 

@@ -55,8 +55,8 @@ double mlfBytesOfWalkLine(double positions);                  // "on", "off", un
 // returns the current limits [x1 x2 y1 y2].
 mxArray mlfAxis(const mxArray& mode);
 void mlfDrawnow();
-// Hands the options to the front end (frontend.h); raises "Printing needs the window system."
-// without one.
+// Reads the options (print_options.h) and hands the request to the front end (frontend.h);
+// raises "Printing needs the window system." without one.
 void mlfNPrint(std::initializer_list<mxArray> options);
 
 // Clears axes: clo(ax) removes its lines and makes its limits automatic; clo(ax, 'reset')

@@ -15,6 +15,7 @@
 #include "platform/graphics/handle_args.h"
 #include "platform/graphics/line.h"
 #include "platform/graphics/plot.h"
+#include "platform/graphics/print_options.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/root.h"
 
@@ -254,7 +255,7 @@ void mlxDrawnow(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
 
 void mlxPrint(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
   expectOutputs(nlhs, 0, "print");
-  frontEnd().print(arguments(nrhs, prhs, "print"));
+  frontEnd().print(parsePrintOptions(arguments(nrhs, prhs, "print")));
 }
 
 void mlxSetappdata(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {

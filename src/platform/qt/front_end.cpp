@@ -116,7 +116,7 @@ void FrontEnd::raiseRequested(graphics::Figure& figure) {
   window->activateWindow();
 }
 
-void FrontEnd::print(const std::vector<mxArray>& options) { printCurrentFigure(options); }
+void FrontEnd::print(const graphics::PrintRequest& request) { printCurrentFigure(request); }
 
 void FrontEnd::drawnow() { flush(); }
 

@@ -41,7 +41,7 @@ class FrontEnd final : public graphics::FrontEnd {
   void propertyChanged(graphics::GraphicsObject& object, graphics::PropId property) override;
   void linesChanged(graphics::Axes& axes) override;
   void raiseRequested(graphics::Figure& figure) override;
-  void print(const std::vector<mxArray>& options) override;
+  void print(const graphics::PrintRequest& request) override;
   void drawnow() override;
   void actionProgress() override;
 

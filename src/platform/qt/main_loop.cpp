@@ -63,11 +63,8 @@ int mclRunProgram(const mclOptions& options, mlxFunctionPtr mainFunction, const 
     }
     if (!options.grabFile.empty())
       ok = qtui::guardedEvent([&] { qtui::grabCurrentFigure(frontEnd, options.grabFile); }) && ok;
-    if (!options.printFile.empty()) {
-      bool printed = false;
-      qtui::guardedEvent([&] { printed = mclPrintFigureToFile(options.printFile); });
-      ok = printed && ok;
-    }
+    if (!options.printFile.empty())
+      ok = qtui::guardedEvent([&] { mclPrintFigureToFile(options.printFile); }) && ok;
     mclConsole().flush();
     if (!options.headless && qtui::FrontEnd::anyFigureVisible()) QApplication::exec();
   }

@@ -9,8 +9,6 @@
 #include "platform/graphics/figure.h"
 #include "platform/graphics/registry.h"
 #include "platform/qt/clipboard.h"
-#include "platform/qt/event_guard.h"
-#include "platform/qt/print_options.h"
 #include "platform/qt/print_picture.h"
 
 namespace qtui {
@@ -18,16 +16,6 @@ namespace {
 
 // Enough names for every copy a session makes; past this something else is wrong.
 constexpr int kMostFallbackNames = 10000;
-
-std::vector<std::string> textsOf(const std::vector<mxArray>& options) {
-  std::vector<std::string> texts;
-  for (const mxArray& option : options) {
-    if (!option.isChar() || option.rows() > 1)
-      mclRaise("print: every option must be a text, such as \"-noui\" or a file name.");
-    texts.push_back(option.text());
-  }
-  return texts;
-}
 
 const graphics::Figure& figureToPrint() {
   const graphics::Figure* figure = graphics::currentFigure();
@@ -39,11 +27,11 @@ const graphics::Figure& figureToPrint() {
   mclRaise("print: cannot write \"" + file.toStdString() + "\" (" + reason.toStdString() + ").");
 }
 
-QByteArray pictureOf(const graphics::Figure& figure, PictureFormat format) {
+QByteArray pictureOf(const graphics::Figure& figure, mclPictureFormat format) {
   switch (format) {
-    case PictureFormat::Png: return pngOf(figurePixels(figure));
-    case PictureFormat::Pdf: return figurePdf(figure);
-    case PictureFormat::Svg: break;
+    case mclPictureFormat::Png: return pngOf(figurePixels(figure));
+    case mclPictureFormat::Pdf: return figurePdf(figure);
+    case mclPictureFormat::Svg: break;
   }
   return figureSvg(figure);
 }
@@ -89,11 +77,11 @@ QString copyToClipboard(const graphics::Figure& figure) {
   return name;
 }
 
-QByteArray pictureOf(const graphics::Figure& figure, PictureFormat format, const QRect& area) {
+QByteArray pictureOf(const graphics::Figure& figure, mclPictureFormat format, const QRect& area) {
   switch (format) {
-    case PictureFormat::Png: return pngOf(figurePixels(figure, area));
-    case PictureFormat::Pdf: return figurePdf(figure, area);
-    case PictureFormat::Svg: break;
+    case mclPictureFormat::Png: return pngOf(figurePixels(figure, area));
+    case mclPictureFormat::Pdf: return figurePdf(figure, area);
+    case mclPictureFormat::Svg: break;
   }
   return figureSvg(figure, area);
 }
@@ -110,7 +98,9 @@ auto withMemoryError(const graphics::Figure& figure, Work&& work) {
   }
 }
 
-void print(const PrintRequest& request) {
+}  // namespace
+
+void printCurrentFigure(const graphics::PrintRequest& request) {
   const graphics::Figure& figure = figureToPrint();
   withMemoryError(figure, [&] {
     if (request.file.empty())
@@ -120,18 +110,12 @@ void print(const PrintRequest& request) {
   });
 }
 
-}  // namespace
-
-void printCurrentFigure(const std::vector<mxArray>& options) {
-  print(parsePrintOptions(textsOf(options)));
-}
-
 QString copyFigurePicture(const graphics::Figure& figure) {
   return withMemoryError(figure, [&] { return copyToClipboard(figure); });
 }
 
 void saveFigurePicture(const graphics::Figure& figure, const QString& file) {
-  const std::optional<PictureFormat> format = mclPictureFormatOfFile(file.toStdString());
+  const std::optional<mclPictureFormat> format = mclPictureFormatOfFile(file.toStdString());
   if (!format) mclRaise("The picture's name must end in .png, .svg or .pdf: " + file.toStdString());
   withMemoryError(figure, [&] {
     const QImage whole = figurePixels(figure);
@@ -141,10 +125,8 @@ void saveFigurePicture(const graphics::Figure& figure, const QString& file) {
 
 }  // namespace qtui
 
-bool mclPrintFigureToFile(const std::string& file) {
-  return qtui::guardedEvent([&] {
-    const std::optional<mclPictureFormat> format = mclPictureFormatOfFile(file);
-    if (!format) mclRaise("print: \"" + file + "\" does not end in .png, .svg or .pdf.");
-    qtui::print({file, *format});
-  });
+void mclPrintFigureToFile(const std::string& file) {
+  const std::optional<mclPictureFormat> format = mclPictureFormatOfFile(file);
+  if (!format) mclRaise("print: \"" + file + "\" does not end in .png, .svg or .pdf.");
+  qtui::printCurrentFigure({file, *format});
 }

@@ -1,19 +1,20 @@
-// Printing the current figure: the print handler behind print(...) and mlfNPrint, and --print.
+// Printing the current figure: what the front end does for print(...) and mlfNPrint, and
+// --print.
 //
 // A printed picture shows the figure's axes on its background, never its controls
-// (print_picture.h). Options are read by print_options.h. With no file name the picture goes
-// to the clipboard as SVG and PNG together (clipboard.h); where no other program can read a
-// clipboard (headless, offscreen) it is written instead to the first free name of
-// meandrix-figure-1.svg, meandrix-figure-2.svg, ... in the current folder, and the console
-// says which. Pictures for the clipboard, and those saved from the window, are cut to what the
-// figure shows (print_picture.h: pictureAreaOf); files a script names hold the whole client area.
+// (print_picture.h); the model reads the options (graphics/print_options.h). With no file name
+// the picture goes to the clipboard as SVG and PNG together (clipboard.h); where no other
+// program can read a clipboard (headless, offscreen) it is written instead to the first free
+// name of meandrix-figure-1.svg, meandrix-figure-2.svg, ... in the current folder, and the
+// console says which. Pictures for the clipboard, and those saved from the window, are cut to
+// what the figure shows (print_picture.h: pictureAreaOf); files a script names hold the whole
+// client area.
 #pragma once
 
 #include <QString>
 #include <string>
-#include <vector>
 
-#include "platform/array/mxArray.h"
+#include "platform/graphics/print_options.h"
 
 namespace graphics {
 class Figure;
@@ -21,9 +22,9 @@ class Figure;
 
 namespace qtui {
 
-// The print handler the front end gives the graphics model. Raises an mclError with the
-// reason when the options are wrong, there is no figure, or the picture cannot be written.
-void printCurrentFigure(const std::vector<mxArray>& options);
+// Prints the current figure as asked. Raises an mclError with the reason when there is no
+// figure or the picture cannot be written.
+void printCurrentFigure(const graphics::PrintRequest& request);
 
 // The window's own Copy and Save of a figure's picture. Copy returns the file it wrote instead
 // when there is no clipboard (empty when the clipboard took it). Both raise an mclError when
@@ -33,6 +34,6 @@ void saveFigurePicture(const graphics::Figure& figure, const QString& file);
 
 }  // namespace qtui
 
-// --print FILE: the format from the extension (.png, .svg, .pdf). Returns false, after saying
-// why on the console, when the figure could not be printed.
-bool mclPrintFigureToFile(const std::string& file);
+// --print FILE: the format from the extension (.png, .svg, .pdf, in any case). Raises an
+// mclError with the reason when the figure could not be printed.
+void mclPrintFigureToFile(const std::string& file);

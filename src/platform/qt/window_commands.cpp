@@ -20,10 +20,9 @@ namespace qtui {
 namespace {
 
 const graphics::Figure& figureOf(const FigureWindow& window) {
-  const graphics::GraphicsObject* object = graphics::findObject(window.handle());
-  if (!object || object->type() != graphics::ObjectType::Figure)
-    mclRaise("The window has no figure any more.");
-  return graphics::downcast<graphics::Figure>(*object);
+  const auto* figure = graphics::downcast<graphics::Figure>(graphics::findObject(window.handle()));
+  if (!figure) mclRaise("The window has no figure any more.");
+  return *figure;
 }
 
 // Runs a picture command; its outcome, good or bad, goes to the status strip.

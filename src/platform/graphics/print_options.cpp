@@ -1,12 +1,15 @@
-#include "platform/qt/print_options.h"
+#include "platform/graphics/print_options.h"
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/array/mxError.h"
 
-namespace qtui {
+namespace graphics {
 namespace {
+
+using PictureFormat = mclPictureFormat;
 
 constexpr const char* kSupported =
     "Supported: -noui, -dmeta, -dpng, -dsvg, -dpdf and a file name.";
@@ -21,11 +24,21 @@ std::optional<PictureFormat> deviceOf(const std::string& option) {
   return std::nullopt;
 }
 
+std::vector<std::string> textsOf(std::span<const mxArray> options) {
+  std::vector<std::string> texts;
+  for (const mxArray& option : options) {
+    if (!option.isChar() || option.rows() > 1)
+      mclRaise("print: every option must be a text, such as \"-noui\" or a file name.");
+    texts.push_back(option.text());
+  }
+  return texts;
+}
+
 }  // namespace
 
-PrintRequest parsePrintOptions(const std::vector<std::string>& options) {
+PrintRequest parsePrintOptions(std::span<const mxArray> values) {
   std::string device, file;
-  for (const std::string& option : options) {
+  for (const std::string& option : textsOf(values)) {
     if (option == "-noui") continue;
     if (option.empty()) mclRaise("print: the file name is empty.");
     if (option.front() != '-') {
@@ -62,4 +75,4 @@ PrintRequest parsePrintOptions(const std::vector<std::string>& options) {
   return request;
 }
 
-}  // namespace qtui
+}  // namespace graphics

@@ -1,4 +1,5 @@
-// What a print call asks for: where the picture goes and in which format.
+// What a print call asks for: where the picture goes and in which format. print(...) and
+// mlfNPrint read their options here and hand the front end the request (frontend.h).
 //
 // The options are texts, in any order:
 //   "-noui"                         leave the controls out (printed pictures never show them)
@@ -10,21 +11,20 @@
 // without an extension gets the device's.
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
+#include "platform/array/mxArray.h"
 #include "platform/runtime/picture_format.h"
 
-namespace qtui {
-
-using PictureFormat = mclPictureFormat;
+namespace graphics {
 
 struct PrintRequest {
   std::string file;  // empty: the clipboard
-  PictureFormat format = PictureFormat::Svg;
+  mclPictureFormat format = mclPictureFormat::Svg;
 };
 
-// Raises an mclError naming the option at fault.
-PrintRequest parsePrintOptions(const std::vector<std::string>& options);
+// Raises an mclError naming the option at fault (or saying that one is not a text).
+PrintRequest parsePrintOptions(std::span<const mxArray> options);
 
-}  // namespace qtui
+}  // namespace graphics
