@@ -209,15 +209,16 @@ TEST_F(FigureFile, TheProgramWindowHasEveryControlOnceWithItsCallback) {
   for (const auto& [tag, name] : edits) cases.push_back({stub(name), {tag, "edit", nullptr, nullptr}});
   const std::vector<ControlCase> fixed = {
       {"NumWalksBox", "edit", "", "25"},
-      {"pushbutton1", "pushbutton", "meandrixsw('Walk')", "Walk"},
-      {"pushbutton2", "pushbutton", "meandrixsw('BiasWalk')", "Biased walk"},
-      {"pushbutton3", "pushbutton", "meandrixsw('GaiaWalk')", "Gaia walk"},
-      {"pushbutton4", "pushbutton", "meandrixsw('AbsWalk')", "Abs walk"},
-      {"pushbutton5", "pushbutton", "meandrixsw('AbsBiasWalk')", "Abs biased walk"},
-      {"pushbutton6", "pushbutton", "meandrixsw('AbsGaiaWalk')", "Abs Gaia walk"},
-      {"ClearButton", "pushbutton", "meandrixsw('Clear')", "Clear"},
+      {"pushbutton1", "pushbutton", "theoryline('Walk'); meandrixsw('Walk')", "Walk"},
+      {"pushbutton2", "pushbutton", "theoryline('BiasWalk'); meandrixsw('BiasWalk')", "Biased walk"},
+      {"pushbutton3", "pushbutton", "theoryline('GaiaWalk'); meandrixsw('GaiaWalk')", "Gaia walk"},
+      {"pushbutton4", "pushbutton", "theoryline('AbsWalk'); meandrixsw('AbsWalk')", "Abs walk"},
+      {"pushbutton5", "pushbutton", "theoryline('AbsBiasWalk'); meandrixsw('AbsBiasWalk')", "Abs biased walk"},
+      {"pushbutton6", "pushbutton", "theoryline('AbsGaiaWalk'); meandrixsw('AbsGaiaWalk')", "Abs Gaia walk"},
+      {"ClearButton", "pushbutton", "meandrixsw('Clear'); theoryline('Clear')", "Clear"},
       {"CopyButton", "pushbutton", "CopyBigImageNA(gcbo)", "Copy picture"},
       {"ResBox", "text", "", nullptr},
+      {"TheoryBox", "text", "", nullptr},
   };
   for (const ControlCase& c : fixed) cases.push_back({c.callback, c});
 

@@ -200,12 +200,15 @@ class Printing : public ProgramWindowTest {
   }
 
   // The labels the axes' ticks have on screen, sorted.
-  std::vector<std::string> tickLabels() {
+  // The tick labels and the axis labels.
+  std::vector<std::string> plotTexts() {
     std::vector<std::string> labels;
     for (const std::vector<double>& ticks : {walkAxes().xTicks(), walkAxes().yTicks()}) {
       const double step = ticks.size() >= 2 ? std::abs(ticks[1] - ticks[0]) : 0;
       for (double t : ticks) labels.push_back(qtui::tickLabel(t, step).toStdString());
     }
+    for (graphics::PropId id : {graphics::PropId::XLabel, graphics::PropId::YLabel})
+      labels.push_back(walkAxes().text(id));
     std::sort(labels.begin(), labels.end());
     return labels;
   }
@@ -241,7 +244,7 @@ TEST_F(Printing, TheSvgHoldsTheWalksAndTheTickLabelsInARealFontAndNoControl) {
   const int walks = static_cast<int>(walkAxes().lines().size());
   EXPECT_GT(walks, 0);
   EXPECT_EQ(content.bluePolylines, walks);  // each walk lies inside the box: one run each
-  EXPECT_EQ(content.texts, tickLabels());
+  EXPECT_EQ(content.texts, plotTexts());
   const QString family = QFontInfo(QGuiApplication::font()).family();
   EXPECT_EQ(content.textFamilies, std::set<QString>{family});
   EXPECT_NE(family, QStringLiteral("Sans Serif"));  // an alias no SVG reader knows
@@ -254,10 +257,10 @@ TEST_F(Printing, ThePngIsTheWindowsPlotOnThePlainBackground) {
   const QImage printed = QImage(path("walks.png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(printed.size(), qtui::printSizeOf(figure()));
 
-  // Where the plot and its tick labels are, the window shows the very same pixels; the
-  // controls' places, right of the plot and below it, are plain background.
+  // Where the plot and its tick and axis labels are, the window shows the very same pixels;
+  // the controls' places, right of the plot and below it, are plain background.
   const QRect box = qtui::plotBoxOf(walkAxes(), printed.height());
-  const QRect plot(0, 0, box.right() + 20, box.bottom() + 30);
+  const QRect plot(0, 0, box.right() + 20, box.bottom() + 45);
   EXPECT_EQ(printed.copy(plot), windowPicture().copy(plot));
   const QRgb background = qtui::colorOf(figure().color(graphics::PropId::Color)).rgb();
   int foreign = 0;

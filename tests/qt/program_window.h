@@ -21,6 +21,7 @@
 #include "platform/qt/figure_window.h"
 #include "platform/qt/front_end.h"
 #include "platform/runtime/runtime.h"
+#include "theory/theory_functions.h"
 #include "window/Meandrix.h"
 
 // Where openfig finds the window layout from a test's working directory.
@@ -35,6 +36,7 @@ class ProgramWindowTest : public ::testing::Test {
     application_ = std::make_unique<qtui::ApplicationScope>(false);
     previousConsole_ = mclSetConsole(&console_);
     mclSeedRandom(1);
+    libtheoryInitialize();
     mclStartProgram(&_main_info);
     frontEnd_ = std::make_unique<qtui::FrontEnd>();
     mclFeval(mlxMeandrix, 0, {});

@@ -20,6 +20,7 @@
 #include "simulation/getgaiawalk.h"
 #include "simulation/getwalk.h"
 #include "simulation/meandrixsw.h"
+#include "theory/theory_functions.h"
 #include "utilities/cla.h"
 #include "utilities/iskeyword.h"
 #include "utilities/isvarname.h"
@@ -124,6 +125,7 @@ class ModuleTest : public ::testing::Test {
   void SetUp() override {
     libmmfileInitialize();
     libsglmInitialize();
+    libtheoryInitialize();
     for (const Module& module : programModules) module.initialize();
     mclSetProgramFunctionTable(function_table, 12);
     savedConsole_ = mclSetConsole(&console_);

@@ -8,6 +8,7 @@
 
 #include "platform/array/display.h"
 #include "platform/array/mxError.h"
+#include "platform/array/text.h"
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
 #include "platform/graphics/frontend.h"
@@ -92,6 +93,15 @@ void mlxDisp(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
   const auto args = arguments(nrhs, prhs, "disp");
   expectArgs(args.size() == 1, "disp: expected one value.");
   mlfDisp(args[0]);
+}
+
+void mlxSprintf(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
+  expectOutputs(nlhs, 1, "sprintf");
+  auto args = arguments(nrhs, prhs, "sprintf");
+  expectArgs(!args.empty(), "sprintf: expected a format and its values.");
+  const mxArray format = args.front();
+  args.erase(args.begin());
+  plhs[0] = mlfSprintf(format, args);
 }
 
 void mlxSize(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
@@ -306,6 +316,7 @@ constexpr mclFunctionTableEntry kPlatformFunctions[] = {
     {"findobj", mlxFindobj, -1, 1, nullptr},
     {"findall", mlxFindall, -1, 1, nullptr},
     {"disp", mlxDisp, 1, 0, nullptr},
+    {"sprintf", mlxSprintf, -1, 1, nullptr},
     {"size", mlxSize, 2, -1, nullptr},
     {"gcf", mlxGcf, 0, 1, nullptr},
     {"gca", mlxGca, 0, 1, nullptr},

@@ -16,6 +16,7 @@ MX_ENTRY(mlxSet);
 MX_ENTRY(mlxFindobj);
 MX_ENTRY(mlxFindall);
 MX_ENTRY(mlxDisp);
+MX_ENTRY(mlxSprintf);
 MX_ENTRY(mlxSize);
 MX_ENTRY(mlxGcf);
 MX_ENTRY(mlxGca);
