@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "platform/graphics/graphics.h"
+#include "platform/runtime/action_report.h"
 #include "platform/runtime/interrupt.h"
 #include "simulation/getgaiawalk.h"
 #include "simulation/getwalk.h"
+#include "simulation/input_faults.h"
 #include "simulation/run_limits.h"
 #include "utilities/cla.h"
 
@@ -186,6 +188,7 @@ void runModel(Variables& v, Model model) {
 
   const auto passes = static_cast<std::size_t>(passesUpTo(mclReadVar(v.nwalks, "nwalks")));
   for (std::size_t i = 0; i < passes; ++i) {
+    mclReportActionProgress(double(i), double(passes));  // the window shows how far it came
     mclPollAction();  // Ctrl+C stops a long run; the window shows the lines as they come
     v.w = nextWalk(v, model);
     if (!isAbsolute(model)) {
@@ -234,6 +237,16 @@ void report(Variables& v, const mxArray& action) {
   mlfNSet(mclReadVar(v.nh, "nh"), *_mxarray13_, mclReadVar(v.stemp, "stemp"));
 }
 
+// A failed model action leaves, beside its error, which box (if any) held a value it could not
+// use, so the window can name it. Finding it must not replace the error that is on its way.
+void noteInputFault(const mxArray& action) noexcept {
+  try {
+    mclNoteInputFault(describeInputFault(action.text()));
+  } catch (...) {
+    // Without the note the error still goes out as it is.
+  }
+}
+
 void Mmeandrixsw(const mxArray* action_in) {
   mclBodyFrame frame(&_local_function_table_meandrixsw);
   const mclInput action = mclCopyArray(action_in);
@@ -249,7 +262,12 @@ void Mmeandrixsw(const mxArray* action_in) {
                               _mxarray8_, _mxarray9_, _mxarray10_};
     for (int i = 0; i < 6; ++i) {
       if (mclSwitchCompare(chosen, *names[i])) {
-        runModel(v, static_cast<Model>(i));
+        try {
+          runModel(v, static_cast<Model>(i));
+        } catch (const mclError&) {
+          noteInputFault(chosen);
+          throw;
+        }
         break;
       }
     }

@@ -4,14 +4,19 @@
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/object.h"
 #include "platform/graphics/registry.h"
+#include "platform/qt/action_feedback.h"
 #include "platform/qt/event_guard.h"
+#include "platform/qt/figure_window.h"
 #include "platform/qt/model_text.h"
 #include "platform/runtime/callback_string.h"
 #include "platform/runtime/interrupt.h"
 
 namespace qtui {
 
-bool runObjectCallback(double handle, graphics::PropId property) {
+namespace {
+
+template <typename OnError>
+bool runCallback(double handle, graphics::PropId property, OnError&& onError) {
   const bool ok = guardedEvent([&] {
     graphics::GraphicsObject* object = graphics::findObject(handle);
     if (!object) return;
@@ -20,9 +25,24 @@ bool runObjectCallback(double handle, graphics::PropId property) {
     graphics::CallbackScope scope(handle);
     const mclActionScope action;
     mclEvalString(callback);
-  });
+  }, onError);
   // What the callback displayed shows now, even when the console is a pipe.
   guardedEvent([] { mclConsole().flush(); });
+  return ok;
+}
+
+}  // namespace
+
+bool runObjectCallback(double handle, graphics::PropId property) {
+  return runCallback(handle, property, [](const std::string& text) { sendToEventErrorSink(text); });
+}
+
+bool runControlAction(double handle, QWidget& control) {
+  ActionFeedback feedback(dynamic_cast<FigureWindow*>(control.window()));
+  std::string error;
+  const bool ok = runCallback(handle, graphics::PropId::Callback,
+                              [&](const std::string& text) { error = text; });
+  feedback.finished(ok, error);
   return ok;
 }
 

@@ -6,12 +6,20 @@
 
 #include "platform/graphics/property.h"
 
+class QWidget;
+
 namespace qtui {
+
+class FigureWindow;
 
 // Runs the callback string in `property` of the object with `handle` while gcbo and gcbf
 // answer that object and its figure. Nothing happens when the object is gone or the string
 // is empty. Returns false when an error escaped (it has been shown).
 bool runObjectCallback(double handle, graphics::PropId property = graphics::PropId::Callback);
+
+// A control's action, pressed by the user in `control`'s window: the callback runs with the
+// window's feedback (action_feedback.h): busy while it runs, its progress, its outcome.
+bool runControlAction(double handle, QWidget& control);
 
 // An edit box was committed: stores `text` as the control's String, without echoing it back
 // to the box, then runs the control's callback.

@@ -33,6 +33,8 @@ void applyControlStyle(QWidget& widget, const graphics::UiControl& control, doub
   QPalette palette = widget.palette();
   palette.setColor(background, colorOf(control.color(PropId::BackgroundColor)));
   palette.setColor(foreground, colorOf(control.color(PropId::ForegroundColor)));
+  // A control that takes no input (Enable off, or the window busy with an action) shows it.
+  palette.setColor(QPalette::Disabled, foreground, QColor(150, 150, 150));
   widget.setPalette(palette);
   widget.setEnabled(control.text(PropId::Enable) != "off");
   widget.setToolTip(textOf(control.stored(PropId::TooltipString)));

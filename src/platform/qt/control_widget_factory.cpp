@@ -27,7 +27,7 @@ using graphics::PropId;
 class PushButton : public QPushButton, public ControlWidget {
  public:
   PushButton(double handle, QWidget* parent) : QPushButton(parent) {
-    connect(this, &QPushButton::clicked, this, [handle] { runObjectCallback(handle); });
+    connect(this, &QPushButton::clicked, this, [this, handle] { runControlAction(handle, *this); });
   }
   QWidget* widget() override { return this; }
   void show(const graphics::UiControl& control) override {
@@ -78,14 +78,14 @@ class ToggleControl : public Button, public ControlWidget {
     Button::setCheckable(true);
     // A radio button alone in a window must still be able to clear itself.
     Button::setAutoExclusive(false);
-    QObject::connect(this, &Button::clicked, this, [handle](bool checked) {
+    QObject::connect(this, &Button::clicked, this, [this, handle](bool checked) {
       const bool stored = guardedEvent([&] {
         auto* control = graphics::findObject(handle);
         if (!control) return;
         graphics::NotificationMute mute;
         control->set("Value", mxArray::Double(control->number(checked ? PropId::Max : PropId::Min)));
       });
-      if (stored) runObjectCallback(handle);
+      if (stored) runControlAction(handle, *this);
     });
   }
   QWidget* widget() override { return this; }

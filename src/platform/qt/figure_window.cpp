@@ -1,5 +1,6 @@
 #include "platform/qt/figure_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -180,6 +181,18 @@ void FigureWindow::layoutChildren() {
     if (const auto* object = controlOf(handle)) place(*object, *control->widget());
   strip_->placeIn(size());
   orderTabStops();
+}
+
+void FigureWindow::setBusy(bool busy) {
+  if (busy) focusBeforeBusy_ = QApplication::focusWidget();
+  for (const auto& [handle, control] : controls_) {
+    if (busy) {
+      control->widget()->setEnabled(false);
+    } else if (const auto* object = controlOf(handle)) {
+      control->widget()->setEnabled(object->text(PropId::Enable) != "off");
+    }
+  }
+  if (!busy && focusBeforeBusy_ && focusBeforeBusy_->window() == this) focusBeforeBusy_->setFocus();
 }
 
 void FigureWindow::orderTabStops() {

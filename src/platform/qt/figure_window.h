@@ -19,6 +19,7 @@
 // closing it asks the model to close the figure (callbacks.h), which then removes the window.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 
@@ -53,6 +54,9 @@ class FigureWindow : public QWidget {
 
   AxesWidget* axesWidget(double axesHandle) const;
   StatusStrip& statusStrip() { return *strip_; }
+  // While an action runs: the controls take no input (they show disabled); afterwards each
+  // is as the model says again, and the focus goes back where it was.
+  void setBusy(bool busy);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -74,6 +78,7 @@ class FigureWindow : public QWidget {
   double fontScale_ = 1;
   bool fittedToFrame_ = false;  // fitted into the screen's free area with the real frame
   StatusStrip* strip_ = nullptr;
+  QPointer<QWidget> focusBeforeBusy_;
   std::map<double, AxesWidget*> axes_;
   std::map<double, ControlWidget*> controls_;
 };

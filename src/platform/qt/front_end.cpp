@@ -10,6 +10,7 @@
 #include "platform/graphics/line.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/root.h"
+#include "platform/qt/action_feedback.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/figure_window.h"
 #include "platform/qt/print.h"
@@ -120,10 +121,11 @@ void FrontEnd::print(const graphics::PrintRequest& request) { printCurrentFigure
 
 void FrontEnd::drawnow() { flush(); }
 
-// Paints what is pending without taking input: a click during the action must not start a
-// second action inside the first.
+// Paints what is pending and shows the action's progress (action_feedback.h); input is taken
+// only while the window that started the action holds its controls busy, so a click can never
+// start a second action inside the first.
 void FrontEnd::actionProgress() {
-  if (!headless_) flush();
+  if (!headless_) ActionFeedback::progress();
 }
 
 void FrontEnd::scheduleQuitCheck() {

@@ -1,0 +1,47 @@
+// What the window shows while an action started from it runs, and after:
+//   while it runs  a busy cursor; the window's controls take no input (a click is dropped, not
+//                  kept for later); after half a second the status strip shows how many walks
+//                  are done of how many, with Stop (Esc does the same), and the window stays
+//                  responsive: it repaints, moves, and closes at once (closing stops the action);
+//   after          success clears what the strip said; an error is shown in the strip, naming
+//                  the box at fault when a box's value caused it; a stopped run says after how
+//                  many walks it stopped. The strip covers the result of the earlier action, so
+//                  that result is never left showing as if it were current.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <string>
+
+namespace qtui {
+
+class FigureWindow;
+
+class ActionFeedback {
+ public:
+  // `window` is where the action was started (nullptr: no window to show it in).
+  explicit ActionFeedback(FigureWindow* window);
+  ~ActionFeedback();
+  ActionFeedback(const ActionFeedback&) = delete;
+  ActionFeedback& operator=(const ActionFeedback&) = delete;
+
+  // The action ended: `error` is the text of the error that escaped it, if any.
+  void finished(bool ok, const std::string& error);
+
+  // Called a few times a second while any action runs: shows the progress and lets the window
+  // take events (user input only while an action started from a window holds it busy).
+  static void progress();
+
+  // How long an action runs before its progress is shown.
+  static constexpr int kShowProgressAfterMs = 500;
+
+ private:
+  void release();
+
+  QPointer<FigureWindow> window_;
+  QElapsedTimer clock_;
+  bool outermost_ = false;
+  bool released_ = false;
+};
+
+}  // namespace qtui

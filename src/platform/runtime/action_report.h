@@ -1,0 +1,22 @@
+// What a running action tells the front end besides its errors: how far it has come, and, when
+// it fails because of a value the user typed, which box was at fault in plain words. The front
+// end shows both in the window; nothing here prints.
+#pragma once
+
+#include <string>
+
+struct mclActionCounts {
+  double done = 0;   // walks finished so far
+  double total = 0;  // walks asked for (0 while not known)
+};
+
+// The action is at `done` of `total` pieces of work.
+void mclReportActionProgress(double done, double total);
+mclActionCounts mclActionProgress();
+// Back to nothing known (a new action starts).
+void mclResetActionProgress();
+
+// A failing action says what in the user's input caused it ("Positions per walk: ..."); the
+// front end takes the note when it shows the error, so a note never outlives its error.
+void mclNoteInputFault(std::string text);
+std::string mclTakeInputFault();

@@ -1,0 +1,129 @@
+// What the window says about an action: errors in the status strip naming the box at fault,
+// gone after the next success; busy while it runs (cursor, controls, dropped clicks); progress
+// after half a second; Esc stops it, the lines drawn stay and the strip says after how many.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/graphics/axes.h"
+#include "platform/qt/status_strip.h"
+#include "platform/runtime/callback_string.h"
+#include "program_window.h"
+
+namespace {
+
+using Kind = qtui::StatusStrip::Kind;
+
+class ActionFeedback : public ProgramWindowTest {
+ protected:
+  void SetUp() override {
+    ProgramWindowTest::SetUp();
+    window().activateWindow();
+    QApplication::setActiveWindow(&window());
+  }
+
+  void setBox(const char* tag, const char* text) {
+    mlfNSet(mlfFindobj({mxArray::String("Tag"), mxArray::String(tag)}), mxArray::String("String"),
+            mxArray::String(text));
+  }
+  void press(const char* tag) { QTest::mouseClick(&control<QPushButton>(tag), Qt::LeftButton); }
+  const qtui::StatusStrip& strip() { return window().statusStrip(); }
+  std::size_t walksDrawn() {
+    const mxArray handle = mlfFindobj({mxArray::String("Tag"), mxArray::String("WalkAxes")});
+    return static_cast<graphics::Axes&>(graphics::objectFor(handle.scalar())).lines().size();
+  }
+};
+
+TEST_F(ActionFeedback, AnErrorNamesTheBoxAtFaultAndGoesWithTheNextSuccess) {
+  const struct {
+    const char* tag;
+    const char* text;
+    const char* said;
+  } cases[] = {
+      {"NumBox", "abc", "Positions per walk: \"abc\" is not a number."},
+      {"NumBox", "-5", "Positions per walk: \"-5\" is not a whole number of 1 or more."},
+      {"NumBox", "0", "Positions per walk: \"0\" is not a whole number of 1 or more."},
+      {"NumBox", "NaN", "Positions per walk: \"NaN\" is not a number (NaN)."},
+      {"NumBox", "3.7", "Positions per walk: \"3.7\" is not a whole number of 1 or more."},
+      {"RedWalkBox", "1,5", "Red cards (Random Walk model): \"1,5\" holds more than one number."},
+      {"RedWalkBox", "1;2", "Red cards (Random Walk model): \"1;2\" holds more than one number."},
+      {"RedWalkBox", "[1 2 3]", "Red cards (Random Walk model): \"[1 2 3]\" holds more than one number."},
+      {"RedWalkBox", "\xE2\x88\x92" "5", "Red cards (Random Walk model): \"\xE2\x88\x92" "5\" uses the sign"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    press("pushbutton1");  // a good run first: its sentence is the one that must not stay
+    ASSERT_TRUE(strip().isHidden()) << strip().text().toStdString() << console();
+    setBox(c.tag, c.text);
+    press("pushbutton1");
+    EXPECT_FALSE(strip().isHidden());
+    EXPECT_EQ(strip().kind(), Kind::Error);
+    EXPECT_TRUE(strip().text().startsWith(QString::fromUtf8(c.said))) << strip().text().toStdString();
+    // The strip lies over the result, so the earlier run's sentence is not shown as current.
+    const QLabel& result = control<QLabel>("ResBox");
+    EXPECT_TRUE(strip().geometry().contains(result.geometry().center()));
+    EXPECT_TRUE(strip().isVisibleTo(&window()));
+    setBox(c.tag, c.tag == std::string("NumBox") ? "50" : "26");
+  }
+  press("pushbutton1");
+  EXPECT_TRUE(strip().isHidden());
+}
+
+TEST_F(ActionFeedback, AnErrorWithoutABoxAtFaultIsShownAsItIs) {
+  mlfNSet(mlfFindobj({mxArray::String("Tag"), mxArray::String("pushbutton2")}),
+          mxArray::String("Callback"), mxArray::String("nosuchthing"));
+  press("pushbutton2");
+  EXPECT_EQ(strip().kind(), Kind::Error);
+  EXPECT_TRUE(strip().text().contains(QStringLiteral("Undefined function or variable \"nosuchthing\"")))
+      << strip().text().toStdString();
+  EXPECT_NE(console().find("Error: Undefined function or variable \"nosuchthing\"."), std::string::npos);
+}
+
+TEST_F(ActionFeedback, ALongRunIsBusyShowsProgressDropsClicksAndStopsOnEsc) {
+  press("pushbutton1");
+  const std::string sentence = property("ResBox", "String");
+  setBox("NumWalksBox", "400000");
+  setBox("NumBox", "200");
+
+  struct Seen {
+    bool busyCursor = false, buttonsOff = false, progress = false;
+    QString progressText;
+  } seen;
+  QTimer::singleShot(900, &window(), [&] {
+    seen.busyCursor = QApplication::overrideCursor() &&
+                      QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+    seen.buttonsOff = !control<QPushButton>("pushbutton2").isEnabled() &&
+                      !control<QPushButton>("ClearButton").isEnabled() &&
+                      !control<QLineEdit>("NumBox").isEnabled();
+    seen.progress = strip().kind() == Kind::Progress && strip().isVisible();
+    seen.progressText = strip().text();
+    press("ClearButton");  // dropped: the run is not cleared, and nothing runs after it
+    QTest::keyClick(&window(), Qt::Key_Escape);
+  });
+  press("pushbutton1");
+
+  EXPECT_TRUE(seen.busyCursor);
+  EXPECT_TRUE(seen.buttonsOff);
+  EXPECT_TRUE(seen.progress);
+  EXPECT_TRUE(seen.progressText.contains(QStringLiteral("of 400,000 walks done")))
+      << seen.progressText.toStdString();
+  // Stopped: what was drawn stays, the strip says after how many, no sentence for this run.
+  QApplication::processEvents();
+  const std::size_t drawn = walksDrawn();
+  EXPECT_GT(drawn, 25u);
+  EXPECT_LT(drawn, 400025u);
+  EXPECT_EQ(strip().kind(), Kind::Stopped);
+  EXPECT_TRUE(strip().text().startsWith(
+      QStringLiteral("The run was stopped after %1 of 400,000 walks.").arg(qtui::countText(drawn - 25))))
+      << strip().text().toStdString();
+  EXPECT_EQ(property("ResBox", "String"), sentence);
+  // Everything takes input again, and the cursor is the user's.
+  EXPECT_TRUE(control<QPushButton>("ClearButton").isEnabled());
+  EXPECT_TRUE(control<QLineEdit>("NumBox").isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
