@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/runtime/repaint_pacing.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
@@ -206,6 +207,26 @@ TEST(ConstantsDeath, FreeingTwiceStops) {
   EXPECT_DEATH(mxDestroyArray(a), "not live");
 }
 
+// The wait after a repaint is the base interval, or nine times the repaint's cost when that is
+// longer, counted from the repaint's end: a slow repaint can never fill the action's time.
+TEST(Interrupt, RepaintsAreSpacedByTheirOwnCost) {
+  using std::chrono::milliseconds;
+  const mclRepaintPacing::Clock::time_point t0{};
+  const struct {
+    int costMs, nextDueMs;
+  } rows[] = {{0, 200}, {10, 210}, {22, 222}, {23, 23 + 9 * 23}, {1000, 10'000}};
+  for (const auto& row : rows) {
+    mclRepaintPacing pacing(milliseconds(200));
+    pacing.restart(t0);
+    EXPECT_FALSE(pacing.due(t0 + milliseconds(199)));
+    ASSERT_TRUE(pacing.due(t0 + milliseconds(200)));
+    const auto start = t0 + milliseconds(200);
+    pacing.painted(start, start + milliseconds(row.costMs));
+    EXPECT_FALSE(pacing.due(start + milliseconds(row.nextDueMs - 1))) << row.costMs;
+    EXPECT_TRUE(pacing.due(start + milliseconds(row.nextDueMs))) << row.costMs;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -230,11 +251,10 @@ TEST(Interrupt, CtrlCStopsOnlyARunningActionAndProgressIsRateLimited) {
     progressCalls = 0;
     mclSetActionProgressHook(countProgress, 0);
     mclPollAction();
-    mclPollAction();
-    EXPECT_EQ(progressCalls, 2);
+    EXPECT_EQ(progressCalls, 1);
     mclSetActionProgressHook(countProgress, 60'000);
     mclPollAction();
-    EXPECT_EQ(progressCalls, 2);
+    EXPECT_EQ(progressCalls, 1);
     mclSetActionProgressHook(nullptr, 0);
   }
   mclActionScope next;  // a Ctrl+C from an earlier action does not carry over

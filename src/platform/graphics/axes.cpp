@@ -75,6 +75,7 @@ std::vector<double> Axes::yTicks() const {
 }
 
 void Axes::setAutoLimits() {
+  if (autoMode(PropId::XLimMode) && autoMode(PropId::YLimMode)) return;  // nothing moves
   for (PropId mode : {PropId::XLimMode, PropId::YLimMode})
     store(mode, mxArray::String("auto"));
   changed();
@@ -92,7 +93,8 @@ void Axes::lineAdded(const Line& line) {
     xExtent_.include(line.xExtent());
     yExtent_.include(line.yExtent());
   }
-  changed();
+  ++revision_;
+  notifyLinesChanged(*this);
 }
 
 void Axes::linesInvalidated() {
@@ -104,6 +106,7 @@ void Axes::sizeChanged() { changed(); }
 
 void Axes::changed() {
   ++revision_;
+  ++viewRevision_;
   notifyLinesChanged(*this);
 }
 
@@ -163,6 +166,9 @@ void Axes::writeComputed(const PropertySpec& spec, const mxArray& value) {
   }
 }
 
-void Axes::afterWrite(const PropertySpec&) { changed(); }
+// Whether new lines keep the old changes nothing drawn.
+void Axes::afterWrite(const PropertySpec& spec) {
+  if (spec.id != PropId::NextPlot) changed();
+}
 
 }  // namespace graphics

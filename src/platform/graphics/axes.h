@@ -7,7 +7,9 @@
 //
 // revision() changes whenever anything drawn in the axes may look different: lines added,
 // removed or changed, limits, ticks, any axes property, or the axes' size (including the
-// figure being resized). The front end caches its rendering on it.
+// figure being resized). The front end caches its rendering on it. viewRevision() changes with
+// all of these except lines added: while it stays, the lines drawn before are still right and
+// only the new ones need drawing (unless automatic limits moved).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,7 @@ class Axes : public PositionedObject {
   explicit Axes(double handle);
 
   std::uint64_t revision() const { return revision_; }
+  std::uint64_t viewRevision() const { return viewRevision_; }
   Limits xLimits() const;
   Limits yLimits() const;
   std::vector<double> xTicks() const;
@@ -62,6 +65,7 @@ class Axes : public PositionedObject {
   mutable Extent xExtent_, yExtent_;
   mutable bool extentsStale_ = false;
   std::uint64_t revision_ = 1;
+  std::uint64_t viewRevision_ = 1;
   std::size_t colorIndex_ = 0;
 };
 

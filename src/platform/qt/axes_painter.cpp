@@ -35,6 +35,8 @@ render::DashStyle dashOf(const std::string& style) {
   return render::DashStyle::Solid;
 }
 
+}  // namespace
+
 render::LineData lineDataOf(const graphics::Line& line) {
   render::LineData data;
   if (line.xIsRange()) {
@@ -50,6 +52,8 @@ render::LineData lineDataOf(const graphics::Line& line) {
   data.dash = dashOf(line.text(PropId::LineStyle));
   return data;
 }
+
+namespace {
 
 // Markers are outlines in the line's colour ('.' is a small dot), centred on each point.
 void drawMarker(QPainter& painter, QPointF at, char marker, double size) {
@@ -104,8 +108,8 @@ void drawMarkers(QPainter& painter, const QRect& box, const graphics::LinearMap&
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setBrush(Qt::NoBrush);
   for (const graphics::Line* line : lines) {
+    if (!hasMarkers(*line)) continue;
     const std::string marker = line->text(PropId::Marker);
-    if (marker == "none" || marker.empty()) continue;
     painter.setPen(QPen(colorOf(line->color(PropId::Color)), 1));
     const double size = pixelsForPoints(line->number(PropId::MarkerSize));
     for (std::size_t i = 0; i < line->size(); ++i) {
@@ -236,13 +240,6 @@ void drawTexts(QPainter& painter, const graphics::Axes& axes, const QRect& box,
   }
 }
 
-// The device pixels under a rectangle of logical pixels.
-QRect toDevicePixels(const QRect& logical, double dpr) {
-  const auto edge = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
-  return QRect(QPoint(edge(logical.left()), edge(logical.top())),
-               QPoint(edge(logical.right() + 1) - 1, edge(logical.bottom() + 1) - 1));
-}
-
 // What both ways of painting an axes share: the plot box, its maps and ticks, and the lines.
 struct AxesLayout {
   QRect box;
@@ -286,6 +283,12 @@ void paintOverLines(QPainter& painter, const graphics::Axes& axes, const AxesLay
 
 }  // namespace
 
+QRect toDevicePixels(const QRect& logical, double dpr) {
+  const auto edge = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+  return QRect(QPoint(edge(logical.left()), edge(logical.top())),
+               QPoint(edge(logical.right() + 1) - 1, edge(logical.bottom() + 1) - 1));
+}
+
 QRect plotBoxOf(const graphics::Axes& axes, int clientHeight) {
   return toQtRect(axes.pixelPosition(), clientHeight);
 }
@@ -295,41 +298,25 @@ QString tickLabel(double value, double step) {
   return QString::number(value, 'g', 6);
 }
 
-QImage paintAxes(const graphics::Axes& axes, QSize clientSize, double devicePixelRatio,
-                 int threads) {
-  const double dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  QImage image((QSizeF(clientSize) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull() && !clientSize.isEmpty()) throw std::bad_alloc();
-  image.setDevicePixelRatio(dpr);
-  image.fill(Qt::transparent);
+std::optional<PlotLines> plotLinesOf(const graphics::Axes& axes, QSize clientSize) {
   const std::optional<AxesLayout> layout = layoutOf(axes, clientSize);
-  if (!layout) return image;
+  if (!layout) return std::nullopt;
+  return PlotLines{layout->box, layout->mx, layout->my, layout->lines};
+}
 
-  // Painter work (box, ticks, texts, markers) is in logical pixels; the lines are drawn
-  // straight into the device pixels.
-  const QRect deviceBox = toDevicePixels(layout->box, dpr);
-  const QRect visible = deviceBox.intersected(image.rect());
-  {
-    QPainter painter(&image);
+void paintAxesUnderLines(QPainter& painter, const graphics::Axes& axes, QSize clientSize) {
+  if (const std::optional<AxesLayout> layout = layoutOf(axes, clientSize))
     paintUnderLines(painter, axes, *layout);
-  }
+}
 
-  std::vector<render::LineData> data;
-  data.reserve(layout->lines.size());
-  for (const graphics::Line* line : layout->lines)
-    if (line->text(PropId::LineStyle) != "none") data.push_back(lineDataOf(*line));
-  const render::PixelBuffer pixels{reinterpret_cast<std::uint32_t*>(image.bits()),
-                           image.bytesPerLine() / 4, 0, 0};
-  const render::PixelBox clip{visible.left(), visible.top(), visible.right(), visible.bottom()};
-  const graphics::LinearMap dx =
-      graphics::dataToPixel(axes.xLimits(), deviceBox.left(), deviceBox.right());
-  const graphics::LinearMap dy =
-      graphics::dataToPixel(axes.yLimits(), deviceBox.bottom(), deviceBox.top());
-  render::drawLines(pixels, clip, {dx.scale, dx.offset, dy.scale, dy.offset}, data, threads);
+void paintAxesOverLines(QPainter& painter, const graphics::Axes& axes, QSize clientSize) {
+  if (const std::optional<AxesLayout> layout = layoutOf(axes, clientSize))
+    paintOverLines(painter, axes, *layout);
+}
 
-  QPainter painter(&image);
-  paintOverLines(painter, axes, *layout);
-  return image;
+bool hasMarkers(const graphics::Line& line) {
+  const std::string marker = line.text(PropId::Marker);
+  return marker != "none" && !marker.empty();
 }
 
 void paintAxesOn(QPainter& painter, const graphics::Axes& axes, QSize clientSize,

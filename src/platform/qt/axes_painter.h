@@ -10,9 +10,11 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/ticks.h"
+#include "platform/render/line_raster.h"
 
 class QPainter;
 
@@ -22,12 +24,6 @@ class Line;
 }  // namespace graphics
 
 namespace qtui {
-
-// A picture of the figure's client area (`clientSize` in logical pixels, the picture in device
-// pixels), transparent around the axes. Lines are one device pixel wide, so they stay crisp
-// on a high-density screen. `threads` caps the threads used for the lines.
-QImage paintAxes(const graphics::Axes& axes, QSize clientSize, double devicePixelRatio,
-                 int threads);
 
 // The lines of a plot as paintAxesOn hands them over: the plot box (client coordinates, y
 // down), the maps from data to those coordinates, and the visible lines, oldest first.
@@ -43,6 +39,19 @@ using LinePainter = std::function<void(QPainter& painter, const PlotLines& plot)
 // `drawLines` puts the lines on between the parts under them and the parts over them.
 void paintAxesOn(QPainter& painter, const graphics::Axes& axes, QSize clientSize,
                  const LinePainter& drawLines);
+
+// The parts paintAxesOn puts together, for a picture that keeps them apart (plot_canvas.h):
+// the plot's lines (nothing when the axes show nothing), the parts under them (background,
+// grid) and the parts over them (markers, box, ticks, texts).
+std::optional<PlotLines> plotLinesOf(const graphics::Axes& axes, QSize clientSize);
+void paintAxesUnderLines(QPainter& painter, const graphics::Axes& axes, QSize clientSize);
+void paintAxesOverLines(QPainter& painter, const graphics::Axes& axes, QSize clientSize);
+bool hasMarkers(const graphics::Line& line);
+// A line's data as the rasteriser takes it, borrowed from the line.
+render::LineData lineDataOf(const graphics::Line& line);
+
+// The device pixels under a rectangle of logical pixels.
+QRect toDevicePixels(const QRect& logical, double dpr);
 
 // The plot box of the axes in client coordinates (y down), from its Position.
 QRect plotBoxOf(const graphics::Axes& axes, int clientHeight);

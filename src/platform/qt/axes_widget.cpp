@@ -5,7 +5,6 @@
 
 #include "platform/graphics/axes.h"
 #include "platform/graphics/registry.h"
-#include "platform/qt/axes_painter.h"
 #include "platform/qt/event_guard.h"
 #include "platform/render/line_raster.h"
 
@@ -34,8 +33,7 @@ void AxesWidget::refresh() {
   if (!cache_.isNull() && cache_.deviceIndependentSize().toSize() == size() &&
       cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision())
     return;
-  cache_ = QImage();  // free the old picture before painting the new one
-  cache_ = paintAxes(axes, size(), dpr, render::lineDrawingThreads());
+  cache_ = canvas_.paint(axes, size(), dpr, render::lineDrawingThreads());
   cachedRevision_ = axes.revision();
 }
 

@@ -2,14 +2,17 @@
 // figure (tick labels may reach anywhere around the box), lowest of the figure's children and
 // transparent to the mouse.
 //
-// It keeps the last picture of the axes (axes_painter.h) with the axes' revision and the size
-// and pixel density it was painted for, and paints again only when one of them has changed;
-// every other repaint (a button hovered, the window exposed) just copies the cached pixels.
+// It keeps the picture of the axes (plot_canvas.h) with the axes' revision and the size and
+// pixel density it was painted for, and paints again only when one of them has changed; every
+// other repaint (a button hovered, the window exposed) just copies the cached pixels. Lines
+// added since the last repaint are drawn onto the picture without drawing the others again.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+
+#include "platform/qt/plot_canvas.h"
 
 namespace qtui {
 
@@ -22,6 +25,8 @@ class AxesWidget : public QWidget {
   void modelChanged();
   // The picture as it is now, brought up to date first (for --grab and tests).
   const QImage& picture();
+  // How many lines the last refresh of the picture drew.
+  std::size_t linesDrawnLastRefresh() const { return canvas_.linesDrawnLastTime(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,6 +35,7 @@ class AxesWidget : public QWidget {
   void refresh();
 
   const double handle_;
+  PlotCanvas canvas_;
   QImage cache_;  // in device pixels
   std::uint64_t cachedRevision_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "platform/qt/geometry.h"
 #include "platform/render/line_raster.h"
 #include "platform/qt/model_text.h"
+#include "platform/qt/plot_canvas.h"
 #include "platform/qt/print_lines.h"
 
 namespace qtui {
@@ -53,8 +54,20 @@ void useResolvedFontFamily(QPainter& painter) {
 void paintVectorFigure(QPainter& painter, const graphics::Figure& figure, QSize size) {
   useResolvedFontFamily(painter);
   painter.fillRect(QRect(QPoint(), size), colorOf(figure.color(PropId::Color)));
-  for (const graphics::Axes* axes : axesOf(figure))
-    paintAxesOn(painter, *axes, size, drawLinesAsPaths);
+  for (const graphics::Axes* axes : axesOf(figure)) {
+    // A dense plot's lines go in as one picture of their shading, at the picture's resolution:
+    // the file stays small however many lines there are. Everything else stays vector.
+    const auto drawLines = [&](QPainter& on, const PlotLines& plot) {
+      if (plot.lines.size() < render::kLinesForDensity) return drawLinesAsPaths(on, plot);
+      PlotCanvas canvas;
+      canvas.paint(*axes, size, 1.0, render::lineDrawingThreads());
+      const QImage shading = canvas.shadingAlone();
+      if (shading.isNull()) return drawLinesAsPaths(on, plot);  // all of them markers only
+      const QRect box = plot.box.intersected(shading.rect());
+      on.drawImage(box.topLeft(), shading.copy(box));
+    };
+    paintAxesOn(painter, *axes, size, drawLines);
+  }
 }
 
 // Qt writes the size in millimetres; pictures for the screen are measured in pixels.

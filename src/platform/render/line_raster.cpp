@@ -40,6 +40,13 @@ class Pen {
       : target_(target), box_(box), color_(color), mask_(maskFor(dash)),
         solid_(dash == DashStyle::Solid) {}
 
+  // A pen that counts instead of colouring: each pixel not yet stamped with `stamp` gets it,
+  // and its count in `counts` (laid out as the target) goes up by one.
+  Pen(const PixelBuffer& stamps, std::uint32_t* counts, const PixelBox& box, std::uint32_t stamp)
+      : Pen(stamps, box, stamp, DashStyle::Solid) {
+    counts_ = counts;
+  }
+
   // The next vertex does not connect to the previous one.
   void lift() { down_ = false; }
 
@@ -72,17 +79,19 @@ class Pen {
   // Bresenham between two pixels inside the box, both ends included; the start is skipped
   // when it is the pixel the previous segment ended on.
   void segment(int x0, int y0, int x1, int y1) {
-    if (solid_)
-      walk<false>(x0, y0, x1, y1);
+    if (counts_)
+      walk<false, true>(x0, y0, x1, y1);
+    else if (solid_)
+      walk<false, false>(x0, y0, x1, y1);
     else
-      walk<true>(x0, y0, x1, y1);
+      walk<true, false>(x0, y0, x1, y1);
     drawnX_ = x1;
     drawnY_ = y1;
   }
 
   // The hot loop works on locals only: a store through a pixel pointer could otherwise alias
   // every int member and force it to be reloaded at each pixel.
-  template <bool Dashed>
+  template <bool Dashed, bool Counting>
   void walk(int x0, int y0, int x1, int y1) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
@@ -91,8 +100,15 @@ class Pen {
     const int period = mask_.period;
     int phase = phase_;
     std::uint32_t* pixel = &target_.at(x0, y0);
+    std::uint32_t* const base = target_.pixels;
+    std::uint32_t* const counts = counts_;
     const auto plot = [&] {
-      if constexpr (Dashed) {
+      if constexpr (Counting) {
+        if (*pixel != color) {
+          *pixel = color;
+          ++counts[pixel - base];
+        }
+      } else if constexpr (Dashed) {
         if ((bits >> phase) & 1u) *pixel = color;
         if (++phase == period) phase = 0;
       } else {
@@ -138,6 +154,7 @@ class Pen {
   const std::uint32_t color_;
   const DashMask mask_;
   const bool solid_;
+  std::uint32_t* counts_ = nullptr;
   int phase_ = 0;
   bool down_ = false;
   bool lastInside_ = false;
@@ -184,12 +201,8 @@ void drawPoints(Pen& pen, const PixelBox& box, const PixelMap& map, const LineDa
   reducer.flush();
 }
 
-}  // namespace
-
-void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap& map,
-                  const LineData& line, bool decimate) {
-  if (box.empty() || line.count < 2) return;
-  Pen pen(target, box, line.color, line.dash);
+void drawWithPen(Pen& pen, const PixelBox& box, const PixelMap& map, const LineData& line,
+                 bool decimate) {
   const auto columns = static_cast<std::size_t>(box.width());
   decimate = decimate && line.count > kPointsPerColumnWorthReducing * columns;
   if (!line.y) return;
@@ -200,6 +213,22 @@ void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap
     case ValueType::Float: return drawPoints<float>(pen, box, map, line, decimate);
     case ValueType::Double: return drawPoints<double>(pen, box, map, line, decimate);
   }
+}
+
+}  // namespace
+
+void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap& map,
+                  const LineData& line, bool decimate) {
+  if (box.empty() || line.count < 2) return;
+  Pen pen(target, box, line.color, line.dash);
+  drawWithPen(pen, box, map, line, decimate);
+}
+
+void countPolyline(const PixelBuffer& stamps, std::uint32_t* counts, const PixelBox& box,
+                   const PixelMap& map, const LineData& line, std::uint32_t stamp) {
+  if (box.empty() || line.count < 2) return;
+  Pen pen(stamps, counts, box, stamp);
+  drawWithPen(pen, box, map, line, true);
 }
 
 int lineDrawingThreads() {

@@ -64,6 +64,12 @@ struct LineData {
 void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap& map,
                   const LineData& line, bool decimate = true);
 
+// Counts the pixels one line passes through, each once: a pixel whose stamp in `stamps` is not
+// `stamp` takes it, and its count in `counts` (laid out as `stamps`) goes up by one. Dash
+// styles are ignored: a dashed walk passes through the pixels between its dashes too.
+void countPolyline(const PixelBuffer& stamps, std::uint32_t* counts, const PixelBox& box,
+                   const PixelMap& map, const LineData& line, std::uint32_t stamp);
+
 // Draws the lines in order, later ones on top. With `threads` >= 2 and enough points, the
 // newer half is drawn on a second thread into a layer laid over the older half afterwards:
 // the same pixels as drawing them one after another, since every colour is opaque.

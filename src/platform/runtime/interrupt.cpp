@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "platform/array/mxError.h"
+#include "platform/runtime/repaint_pacing.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
               "the signal handler needs lock-free flags");
 
 void (*progressHook)() = nullptr;
-std::chrono::milliseconds progressInterval{0};
-std::chrono::steady_clock::time_point lastProgress;
+mclRepaintPacing progressPacing{std::chrono::milliseconds(0)};
 
 extern "C" void onInterrupt(int) {
   if (actionDepth.load() > 0) {
@@ -32,7 +32,7 @@ extern "C" void onInterrupt(int) {
 mclActionScope::mclActionScope() {
   if (actionDepth.fetch_add(1) == 0) {
     interrupted.store(false);  // a Ctrl+C from before the action does not stop it
-    lastProgress = std::chrono::steady_clock::now();
+    progressPacing.restart(mclRepaintPacing::Clock::now());
   }
 }
 
@@ -42,17 +42,18 @@ void mclPollAction() {
   if (interrupted.exchange(false))
     mclRaise("Interrupted: the action was stopped with Ctrl+C.", "MEANDRIX:interrupted");
   if (!progressHook) return;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastProgress < progressInterval) return;
-  lastProgress = now;
+  const auto start = mclRepaintPacing::Clock::now();
+  if (!progressPacing.due(start)) return;
   progressHook();
+  progressPacing.painted(start, mclRepaintPacing::Clock::now());
 }
 
 bool mclActionRunning() { return actionDepth.load() > 0; }
 
 void mclSetActionProgressHook(void (*hook)(), int intervalMs) {
   progressHook = hook;
-  progressInterval = std::chrono::milliseconds(intervalMs);
+  progressPacing.setBase(std::chrono::milliseconds(intervalMs));
+  progressPacing.restart(mclRepaintPacing::Clock::now());
 }
 
 void mclInstallInterruptHandler() { std::signal(SIGINT, onInterrupt); }
