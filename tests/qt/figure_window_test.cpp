@@ -159,6 +159,45 @@ TEST_F(ProgramWindowTest, AxesPaintAgainOnlyWhenWhatTheyShowChanged) {
   }
 }
 
+// What the window drew at each repaint during an action: the lines then in the plot, and how
+// many of them that repaint drew.
+struct RepaintSeen {
+  std::size_t lines, drawn;
+};
+std::vector<RepaintSeen> repaintsSeen;
+qtui::AxesWidget* watchedAxes = nullptr;
+
+// The axes' part of a repaint (what the window's repaint during an action does for the axes).
+void repaintAndRecord() {
+  watchedAxes->picture();
+  repaintsSeen.push_back({graphics::Line::allHeld().lines, watchedAxes->linesDrawnLastRefresh()});
+}
+
+TEST_F(ProgramWindowTest, ALongActionRepaintsOnlyTheLinesAddedSinceTheLastRepaint) {
+  watchedAxes = window().axesWidget(walkAxes().handle());
+  mclEvalString("set(findobj('Tag','NumBox'),'String','20000')");
+  mclEvalString("set(findobj('Tag','NumWalksBox'),'String','100')");
+  mclEvalString("meandrixsw('Walk')");
+  // Limits that stay during the next action, so that its view never changes (an action puts
+  // them back to automatic only at its end); fewer walks than are shaded by density.
+  mlfAxis(mxArray::Row({0, 20001, -800, 800}));
+  watchedAxes->picture();
+  ASSERT_EQ(watchedAxes->linesDrawnLastRefresh(), 100u);
+
+  repaintsSeen.clear();
+  mclEvalString("set(findobj('Tag','NumWalksBox'),'String','190')");
+  mclSetActionProgressHook(repaintAndRecord, 0);
+  mclEvalString("meandrixsw('Walk')");
+  mclSetActionProgressHook(nullptr, 0);
+
+  ASSERT_GE(repaintsSeen.size(), 1u);
+  std::size_t linesBefore = 100;
+  for (const RepaintSeen& seen : repaintsSeen) {
+    EXPECT_EQ(seen.drawn, seen.lines - linesBefore) << "at " << seen.lines << " lines";
+    linesBefore = seen.lines;
+  }
+}
+
 TEST_F(ProgramWindowTest, ClosingDuringALongActionStopsItThenCloses) {
   const double handle = figure().handle();
   {

@@ -270,6 +270,38 @@ TEST_F(Printing, ThePngIsTheWindowsPlotOnThePlainBackground) {
   EXPECT_EQ(foreign, 0);
 }
 
+// Past a few hundred lines the plot is shaded by how many walks pass through each pixel: the PNG
+// shows many shades of blue, strongest near the start where every walk passes, and the SVG
+// carries the shading as one embedded picture beside its vector axes and texts.
+TEST_F(Printing, ADensePlotIsShadedInThePngAndEmbeddedAsOnePictureInTheSvg) {
+  mclEvalString("set(findobj('Tag','NumWalksBox'),'String','600')");
+  mclEvalString("set(findobj('Tag','NumBox'),'String','200')");
+  mclEvalString("meandrixsw('Walk')");
+  mlfNPrint({text("-dpng"), text(path("dense.png"))});
+  const QImage printed = QImage(path("dense.png")).convertToFormat(QImage::Format_RGB32);
+  const QRect box = qtui::plotBoxOf(walkAxes(), printed.height());
+  std::set<QRgb> blues;
+  for (int y = box.top() + 1; y < box.bottom(); ++y)
+    for (int x = box.left() + 1; x < box.right(); ++x) {
+      const QRgb pixel = printed.pixel(x, y);
+      if (qBlue(pixel) > qRed(pixel) + 20) blues.insert(pixel);
+    }
+  EXPECT_GT(blues.size(), 20u) << "shades of blue";
+  const auto redAt = [&](double x, double y) {
+    const graphics::LinearMap mx = graphics::dataToPixel(walkAxes().xLimits(), box.left(), box.right());
+    const graphics::LinearMap my = graphics::dataToPixel(walkAxes().yLimits(), box.bottom(), box.top());
+    return qRed(printed.pixel(int(std::lround(mx(x))), int(std::lround(my(y)))));
+  };
+  EXPECT_LT(redAt(3, 0), redAt(200, 25)) << "darker where more walks pass";
+
+  mlfNPrint({text("-dsvg"), text(path("dense.svg"))});
+  const QByteArray svg = readFile(path("dense.svg"));
+  EXPECT_EQ(svg.count("<image"), 1);
+  EXPECT_EQ(readSvg(svg).bluePolylines, 0);
+  EXPECT_EQ(readSvg(svg).texts, tickLabels());
+  EXPECT_LT(svg.size(), 1'000'000);
+}
+
 TEST_F(Printing, ThePdfIsOnePageOfTheFiguresSize) {
   mlfNPrint({text("-noui"), text(path("walks.pdf"))});
   const QByteArray pdf = readFile(path("walks.pdf"));

@@ -23,6 +23,7 @@ const QImage& AxesWidget::picture() {
 }
 
 void AxesWidget::refresh() {
+  linesDrawnLastRefresh_ = 0;
   const auto* found = graphics::downcast<graphics::Axes>(graphics::findObject(handle_));
   if (!found) {
     cache_ = QImage();
@@ -34,6 +35,7 @@ void AxesWidget::refresh() {
       cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision())
     return;
   cache_ = canvas_.paint(axes, size(), dpr, render::lineDrawingThreads());
+  linesDrawnLastRefresh_ = canvas_.linesDrawnLastTime();
   cachedRevision_ = axes.revision();
 }
 

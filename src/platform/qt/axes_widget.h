@@ -25,8 +25,8 @@ class AxesWidget : public QWidget {
   void modelChanged();
   // The picture as it is now, brought up to date first (for --grab and tests).
   const QImage& picture();
-  // How many lines the last refresh of the picture drew.
-  std::size_t linesDrawnLastRefresh() const { return canvas_.linesDrawnLastTime(); }
+  // How many lines the last refresh of the picture drew (none when nothing had changed).
+  std::size_t linesDrawnLastRefresh() const { return linesDrawnLastRefresh_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +38,7 @@ class AxesWidget : public QWidget {
   PlotCanvas canvas_;
   QImage cache_;  // in device pixels
   std::uint64_t cachedRevision_ = 0;
+  std::size_t linesDrawnLastRefresh_ = 0;
 };
 
 }  // namespace qtui

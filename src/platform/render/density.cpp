@@ -66,8 +66,9 @@ void DensityLayer::add(const PixelMap& map, std::span<const LineData> lines, int
   for (std::size_t i = 0; i < counts_.size(); ++i) counts_[i] += other.counts_[i];
 }
 
-// Counts averaged over each pixel's 3 x 3 neighbourhood: walks meet the pixel grid in a
-// regular lattice (a step of 0.65 pixels, positions of one parity per step), and the raw
+// Counts summed over each pixel's 3 x 3 neighbourhood and divided by 3, the pixels a line
+// crosses there, so that one line passing through counts about 1: walks meet the pixel grid in
+// a regular lattice (a step of 0.65 pixels, positions of one parity per step), and the raw
 // counts show that lattice as a pattern of stripes and holes instead of the density.
 std::vector<float> DensityLayer::smoothed() const {
   const int width = box_.width(), height = box_.height();
@@ -85,7 +86,7 @@ std::vector<float> DensityLayer::smoothed() const {
       float sum = rows[row + x];
       if (y > 0) sum += rows[row - width + x];
       if (y + 1 < height) sum += rows[row + width + x];
-      out[row + x] = sum / 9;
+      out[row + x] = sum / 3;
     }
   }
   return out;
