@@ -298,7 +298,7 @@ TEST_F(Printing, ADensePlotIsShadedInThePngAndEmbeddedAsOnePictureInTheSvg) {
   const QByteArray svg = readFile(path("dense.svg"));
   EXPECT_EQ(svg.count("<image"), 1);
   EXPECT_EQ(readSvg(svg).bluePolylines, 0);
-  EXPECT_EQ(readSvg(svg).texts, tickLabels());
+  EXPECT_EQ(readSvg(svg).texts, plotTexts());
   EXPECT_LT(svg.size(), 1'000'000);
 }
 
