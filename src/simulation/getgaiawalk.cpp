@@ -6,12 +6,16 @@ const mclLocalFunctionTable _local_function_table_getgaiawalk = {0, nullptr};
 
 namespace {
 
-mxArray* _mxarray0_;  // outputs message (1)
-mxArray* _mxarray1_;  // inputs message (6)
-mxArray* _mxarray2_;  // 0
-mxArray* _mxarray3_;  // 1
-mxArray* _mxarray4_;  // -1
-mxArray* _mxarray5_;  // []
+// Module constants, in the order they are built.
+struct Constants {
+  mclConstant outputsMessage{mclRuntimeErrorText("getgaiawalk", 1, "outputs", 1)};
+  mclConstant inputsMessage{mclRuntimeErrorText("getgaiawalk", 1, "inputs", 6)};
+  mclConstant zero{0.0};  // the start position
+  mclConstant up{1.0};
+  mclConstant down{-1.0};
+  mclConstant empty = mclConstant::Matrix(0, 0, {});
+};
+mclConstantTable<Constants> constants;
 
 mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
                      const mxArray* pup_in, const mxArray* pdown_in, const mxArray* upbound_in,
@@ -25,7 +29,7 @@ mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
   const mclInput upbound = mclCopyArray(upbound_in);
   const mclInput lowbound = mclCopyArray(lowbound_in);
 
-  const std::size_t steps = startWalk(&y, n, *_mxarray2_);
+  const std::size_t steps = startWalk(&y, n, constants->zero);
   if (steps >= 2) {
     // Each input is read when a step first needs it, so a missing one is reported there.
     LazyThreshold above(upbound, "upbound", aboveThreshold);
@@ -56,26 +60,13 @@ mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
 
 }  // namespace
 
-void InitializeModule_getgaiawalk() {
-  _mxarray0_ = mclInitializeString(mclRuntimeErrorText("getgaiawalk", 1, "outputs", 1));
-  _mxarray1_ = mclInitializeString(mclRuntimeErrorText("getgaiawalk", 1, "inputs", 6));
-  _mxarray2_ = mclInitializeDouble(0.0);
-  _mxarray3_ = mclInitializeDouble(1.0);
-  _mxarray4_ = mclInitializeDouble(-1.0);
-  _mxarray5_ = mclInitializeDoubleVector(0, 0, nullptr);
-}
+void InitializeModule_getgaiawalk() { constants.build(); }
 
-void TerminateModule_getgaiawalk() {
-  mxDestroyArray(_mxarray5_);
-  mxDestroyArray(_mxarray4_);
-  mxDestroyArray(_mxarray3_);
-  mxDestroyArray(_mxarray2_);
-  mxDestroyArray(_mxarray1_);
-  mxDestroyArray(_mxarray0_);
-}
+void TerminateModule_getgaiawalk() { constants.free(); }
 
 void mlxGetgaiawalk(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 1, _mxarray0_, nrhs, 6, _mxarray1_);
+  mclCheckCounts(nlhs, 1, constants->outputsMessage.get(), nrhs, 6,
+                 constants->inputsMessage.get());
   const mclInputSlots<6> in(nrhs, prhs);
   plhs[0] = Mgetgaiawalk(nlhs, in[0], in[1], in[2], in[3], in[4], in[5]);
 }

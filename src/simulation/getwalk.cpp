@@ -6,12 +6,16 @@ const mclLocalFunctionTable _local_function_table_getwalk = {0, nullptr};
 
 namespace {
 
-mxArray* _mxarray0_;  // outputs message (1)
-mxArray* _mxarray1_;  // inputs message (2)
-mxArray* _mxarray2_;  // 0
-mxArray* _mxarray3_;  // 1
-mxArray* _mxarray4_;  // -1
-mxArray* _mxarray5_;  // []
+// Module constants, in the order they are built.
+struct Constants {
+  mclConstant outputsMessage{mclRuntimeErrorText("getwalk", 1, "outputs", 1)};
+  mclConstant inputsMessage{mclRuntimeErrorText("getwalk", 1, "inputs", 2)};
+  mclConstant zero{0.0};  // the start position
+  mclConstant up{1.0};
+  mclConstant down{-1.0};
+  mclConstant empty = mclConstant::Matrix(0, 0, {});
+};
+mclConstantTable<Constants> constants;
 
 mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
   mclBodyFrame frame(&_local_function_table_getwalk);
@@ -19,7 +23,7 @@ mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
   const mclInput n = mclCopyArray(n_in);
   const mclInput p = mclCopyArray(p_in);
 
-  const std::size_t steps = startWalk(&y, n, *_mxarray2_);
+  const std::size_t steps = startWalk(&y, n, constants->zero);
   if (steps >= 2) {
     // Each step draws first and then compares with p, so p is first read after the first
     // draw (a missing p is reported there); it cannot change afterwards.
@@ -42,26 +46,13 @@ mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
 
 }  // namespace
 
-void InitializeModule_getwalk() {
-  _mxarray0_ = mclInitializeString(mclRuntimeErrorText("getwalk", 1, "outputs", 1));
-  _mxarray1_ = mclInitializeString(mclRuntimeErrorText("getwalk", 1, "inputs", 2));
-  _mxarray2_ = mclInitializeDouble(0.0);
-  _mxarray3_ = mclInitializeDouble(1.0);
-  _mxarray4_ = mclInitializeDouble(-1.0);
-  _mxarray5_ = mclInitializeDoubleVector(0, 0, nullptr);
-}
+void InitializeModule_getwalk() { constants.build(); }
 
-void TerminateModule_getwalk() {
-  mxDestroyArray(_mxarray5_);
-  mxDestroyArray(_mxarray4_);
-  mxDestroyArray(_mxarray3_);
-  mxDestroyArray(_mxarray2_);
-  mxDestroyArray(_mxarray1_);
-  mxDestroyArray(_mxarray0_);
-}
+void TerminateModule_getwalk() { constants.free(); }
 
 void mlxGetwalk(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 1, _mxarray0_, nrhs, 2, _mxarray1_);
+  mclCheckCounts(nlhs, 1, constants->outputsMessage.get(), nrhs, 2,
+                 constants->inputsMessage.get());
   const mclInputSlots<2> in(nrhs, prhs);
   plhs[0] = Mgetwalk(nlhs, in[0], in[1]);
 }

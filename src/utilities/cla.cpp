@@ -8,7 +8,11 @@ const mclLocalFunctionTable _local_function_table_cla = {0, nullptr};
 
 namespace {
 
-mxArray* _mxarray0_;  // outputs message (1)
+// Module constants, in the order they are built.
+struct Constants {
+  mclConstant outputsMessage{mclRuntimeErrorText("cla", 1, "outputs", 1)};
+};
+mclConstantTable<Constants> constants;
 
 mxArray Mcla(int nargout, const mxArray& varargin_in) {
   mclBodyFrame frame(&_local_function_table_cla);
@@ -29,14 +33,12 @@ mxArray Mcla(int nargout, const mxArray& varargin_in) {
 
 }  // namespace
 
-void InitializeModule_cla() {
-  _mxarray0_ = mclInitializeString(mclRuntimeErrorText("cla", 1, "outputs", 1));
-}
+void InitializeModule_cla() { constants.build(); }
 
-void TerminateModule_cla() { mxDestroyArray(_mxarray0_); }
+void TerminateModule_cla() { constants.free(); }
 
 void mlxCla(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 1, _mxarray0_, nrhs, 0, nullptr);
+  mclCheckCounts(nlhs, 1, constants->outputsMessage.get(), nrhs, 0, nullptr);
   const mxArray varargin = mclCreateVararginCell(nrhs, prhs);
   plhs[0] = Mcla(nlhs, varargin);
 }

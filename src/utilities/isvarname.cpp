@@ -6,19 +6,24 @@ const mclLocalFunctionTable _local_function_table_isvarname = {0, nullptr};
 
 namespace {
 
-mxArray* _mxarray0_;  // outputs message (1)
-mxArray* _mxarray1_;  // inputs message (1)
-mxArray* _mxarray2_;  // 1, the row count a name must have and the dimension it is measured in
-mxArray* _mxarray3_;  // "_"
-mxArray* _mxarray4_;  // "0"
-mxArray* _mxarray5_;  // "9"
+// Module constants, in the order they are built.
+struct Constants {
+  mclConstant outputsMessage{mclRuntimeErrorText("isvarname", 1, "outputs", 1)};
+  mclConstant inputsMessage{mclRuntimeErrorText("isvarname", 1, "inputs", 1)};
+  mclConstant one{1.0};  // the row count a name must have, and the dimension it is measured in
+  mclConstant underscore{u"_"};
+  mclConstant digitZero{u"0"};
+  mclConstant digitNine{u"9"};
+};
+mclConstantTable<Constants> constants;
 
 constexpr double longestName = 31;
 
 // Per character: a letter, "_" or a digit.
 mxArray nameCharacters(const mxArray& text) {
-  const mxArray digits = mclAnd(mclLe(*_mxarray4_, text), mclLe(text, *_mxarray5_));
-  return mclOr(mclOr(mlfIsletter(text), mclEq(text, *_mxarray3_)), digits);
+  const mxArray digits =
+      mclAnd(mclLe(constants->digitZero, text), mclLe(text, constants->digitNine));
+  return mclOr(mclOr(mlfIsletter(text), mclEq(text, constants->underscore)), digits);
 }
 
 mxArray Misvarname(int nargout, const mxArray* s_in) {
@@ -29,7 +34,7 @@ mxArray Misvarname(int nargout, const mxArray* s_in) {
   // Text of one row and not too long; all three parts are computed.
   const mxArray& text = mclReadInput(s, "s");
   const mxArray length = mxArray::Double(mclLengthInt(text));
-  t = mclAnd(mclAnd(mlfIschar(text), mclEq(mlfSize(text, *_mxarray2_), *_mxarray2_)),
+  t = mclAnd(mclAnd(mlfIschar(text), mclEq(mlfSize(text, constants->one), constants->one)),
              mclLe(length, mxArray::Double(longestName)));
 
   if (mlfTobool(mclReadVar(t, "t"))) {
@@ -49,26 +54,13 @@ mxArray Misvarname(int nargout, const mxArray* s_in) {
 
 }  // namespace
 
-void InitializeModule_isvarname() {
-  _mxarray0_ = mclInitializeString(mclRuntimeErrorText("isvarname", 1, "outputs", 1));
-  _mxarray1_ = mclInitializeString(mclRuntimeErrorText("isvarname", 1, "inputs", 1));
-  _mxarray2_ = mclInitializeDouble(1.0);
-  _mxarray3_ = mclInitializeString(u"_");
-  _mxarray4_ = mclInitializeString(u"0");
-  _mxarray5_ = mclInitializeString(u"9");
-}
+void InitializeModule_isvarname() { constants.build(); }
 
-void TerminateModule_isvarname() {
-  mxDestroyArray(_mxarray5_);
-  mxDestroyArray(_mxarray4_);
-  mxDestroyArray(_mxarray3_);
-  mxDestroyArray(_mxarray2_);
-  mxDestroyArray(_mxarray1_);
-  mxDestroyArray(_mxarray0_);
-}
+void TerminateModule_isvarname() { constants.free(); }
 
 void mlxIsvarname(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 1, _mxarray0_, nrhs, 1, _mxarray1_);
+  mclCheckCounts(nlhs, 1, constants->outputsMessage.get(), nrhs, 1,
+                 constants->inputsMessage.get());
   const mclInputSlots<1> in(nrhs, prhs);
   plhs[0] = Misvarname(nlhs, in[0]);
 }

@@ -15,43 +15,51 @@ const mclLocalFunctionTable _local_function_table_movegui = {1, local_function_t
 namespace {
 
 // Module constants, in the order they are built.
-mxArray* _mxarray0_;   // movegui: outputs message (0)
-mxArray* _mxarray1_;   // get_parent_fig: outputs message (1)
-mxArray* _mxarray2_;   // get_parent_fig: inputs message (1)
-mxArray* _mxarray3_;   // "north"
-mxArray* _mxarray4_;   // "south"
-mxArray* _mxarray5_;   // "east"
-mxArray* _mxarray6_;   // "west"
-mxArray* _mxarray7_;   // "northeast"
-mxArray* _mxarray8_;   // "southeast"
-mxArray* _mxarray9_;   // "northwest"
-mxArray* _mxarray10_;  // "southwest"
-mxArray* _mxarray11_;  // "center"
-mxArray* _mxarray12_;  // "onscreen", also the default position
-mxArray* _mxarray13_;  // POSITIONS: the ten names above as a 1-by-10 cell
-mxArray* _mxarray14_;  // 0: fewest arguments, the screen's handle, the zero coordinate
-mxArray* _mxarray15_;  // 3: most arguments
-mxArray* _mxarray16_;  // '' (0 x 0)
-mxArray* _mxarray17_;  // [] (0 x 0)
-mxArray* _mxarray18_;  // 1
-mxArray* _mxarray19_;  // "handle of figure or descendant required"
-mxArray* _mxarray20_;  // "exact"
-mxArray* _mxarray21_;  // "unrecognized position"
-mxArray* _mxarray22_;  // 2
-mxArray* _mxarray23_;  // "unrecognized input argument"
-mxArray* _mxarray24_;  // "activepositionproperty"
-mxArray* _mxarray25_;  // "units"
-mxArray* _mxarray26_;  // "pixels"
-mxArray* _mxarray27_;  // "position"
-mxArray* _mxarray28_;  // "outerposition"
-mxArray* _mxarray29_;  // "screensize"
-mxArray* _mxarray30_;  // [0 0]
-mxArray* _mxarray31_;  // 6, width allowance in pixels
-mxArray* _mxarray32_;  // 24, height allowance in pixels
-mxArray* _mxarray33_;  // 4
-mxArray* _mxarray34_;  // "type"
-mxArray* _mxarray35_;  // "figure"
-mxArray* _mxarray36_;  // "parent"
+struct Constants {
+  mclConstant outputsMessage{mclRuntimeErrorText("movegui", 1, "outputs", 0)};
+  mclConstant getParentFigOutputsMessage{
+      mclRuntimeErrorText("movegui/get_parent_fig", 166, "outputs", 1)};
+  mclConstant getParentFigInputsMessage{
+      mclRuntimeErrorText("movegui/get_parent_fig", 166, "inputs", 1)};
+  mclConstant north{u"north"};
+  mclConstant south{u"south"};
+  mclConstant east{u"east"};
+  mclConstant west{u"west"};
+  mclConstant northeast{u"northeast"};
+  mclConstant southeast{u"southeast"};
+  mclConstant northwest{u"northwest"};
+  mclConstant southwest{u"southwest"};
+  mclConstant center{u"center"};
+  mclConstant onscreen{u"onscreen"};  // also the default position
+  // POSITIONS: the ten names above, as a row.
+  mclConstant positions = mclConstant::Cell(1, 10, {&north, &south, &east, &west, &northeast,
+                                                    &southeast, &northwest, &southwest, &center,
+                                                    &onscreen});
+  mclConstant zero{0.0};   // the fewest arguments, the screen's handle, the zero coordinate
+  mclConstant three{3.0};  // the most arguments
+  mclConstant noText = mclConstant::CharMatrix(0, 0, u"");  // ''
+  mclConstant empty = mclConstant::Matrix(0, 0, {});       // []
+  mclConstant one{1.0};
+  mclConstant notAFigure{u"handle of figure or descendant required"};
+  mclConstant exact{u"exact"};
+  mclConstant badPosition{u"unrecognized position"};
+  mclConstant two{2.0};
+  mclConstant badArgument{u"unrecognized input argument"};
+  mclConstant activePositionProperty{u"activepositionproperty"};
+  mclConstant units{u"units"};
+  mclConstant pixels{u"pixels"};
+  mclConstant position{u"position"};
+  mclConstant outerPosition{u"outerposition"};
+  mclConstant screenSize{u"screensize"};
+  mclConstant corner = mclConstant::Matrix(1, 2, {0.0, 0.0});
+  mclConstant frameWidth{6.0};    // width allowance in pixels
+  mclConstant frameHeight{24.0};  // height allowance in pixels
+  mclConstant four{4.0};
+  mclConstant type{u"type"};
+  mclConstant figure{u"figure"};
+  mclConstant parent{u"parent"};
+};
+mclConstantTable<Constants> constants;
 
 bool isEmpty(const mxArray& a) { return mlfTobool(mlfIsempty(a)); }
 
@@ -61,8 +69,8 @@ mxArray Mmovegui_get_parent_fig(int nargout, const mxArray* h_in) {
   mclInput h = mclCopyArray(h_in);
 
   while (!isEmpty(mclReadInput(h, "h")) &&
-         !mlfTobool(mlfStrcmp(mlfNGet(mclReadInput(h, "h"), *_mxarray34_), *_mxarray35_)))
-    h = mlfNGet(mclReadInput(h, "h"), *_mxarray36_);
+         !mlfTobool(mlfStrcmp(mlfNGet(mclReadInput(h, "h"), constants->type), constants->figure)))
+    h = mlfNGet(mclReadInput(h, "h"), constants->parent);
 
   mxArray result = h ? *h : mxArray();
   mclCheckOutput(result, nargout, "h", "movegui/get_parent_fig");
@@ -72,31 +80,32 @@ mxArray Mmovegui_get_parent_fig(int nargout, const mxArray* h_in) {
 // The origin of each named place, from the screen size and the (clamped) window size.
 mxArray namedOrigin(const mxArray& position, const mxArray& oldpos, const mxArray& swidth,
                     const mxArray& sheight, const mxArray& fwidth, const mxArray& fheight) {
-  const mxArray& zero = *_mxarray14_;
-  const mxArray& two = *_mxarray22_;
+  const mxArray& zero = constants->zero;
+  const mxArray& two = constants->two;
   const mxArray spareWidth = mclMinus(swidth, fwidth);
   const mxArray spareHeight = mclMinus(sheight, fheight);
   const mxArray middleX = mclMrdivide(spareWidth, two);
   const mxArray middleY = mclMrdivide(spareHeight, two);
 
-  if (mclSwitchCompare(position, *_mxarray3_)) {  // north
+  if (mclSwitchCompare(position, constants->north)) {
     mxArray newpos = mlfHorzcat({middleX, spareHeight});
     mclPrintArray(newpos, "newpos");
     return newpos;
   }
-  if (mclSwitchCompare(position, *_mxarray4_)) return mlfHorzcat({middleX, zero});
-  if (mclSwitchCompare(position, *_mxarray5_)) return mlfHorzcat({spareWidth, middleY});
-  if (mclSwitchCompare(position, *_mxarray6_)) return mlfHorzcat({zero, middleY});
-  if (mclSwitchCompare(position, *_mxarray7_)) return mlfHorzcat({spareWidth, spareHeight});
-  if (mclSwitchCompare(position, *_mxarray8_)) return mlfHorzcat({spareWidth, zero});
-  if (mclSwitchCompare(position, *_mxarray9_)) return mlfHorzcat({zero, spareHeight});
-  if (mclSwitchCompare(position, *_mxarray10_)) return *_mxarray30_;
-  if (mclSwitchCompare(position, *_mxarray11_)) return mlfHorzcat({middleX, middleY});
-  if (mclSwitchCompare(position, *_mxarray12_)) {
+  if (mclSwitchCompare(position, constants->south)) return mlfHorzcat({middleX, zero});
+  if (mclSwitchCompare(position, constants->east)) return mlfHorzcat({spareWidth, middleY});
+  if (mclSwitchCompare(position, constants->west)) return mlfHorzcat({zero, middleY});
+  if (mclSwitchCompare(position, constants->northeast))
+    return mlfHorzcat({spareWidth, spareHeight});
+  if (mclSwitchCompare(position, constants->southeast)) return mlfHorzcat({spareWidth, zero});
+  if (mclSwitchCompare(position, constants->northwest)) return mlfHorzcat({zero, spareHeight});
+  if (mclSwitchCompare(position, constants->southwest)) return constants->corner;
+  if (mclSwitchCompare(position, constants->center)) return mlfHorzcat({middleX, middleY});
+  if (mclSwitchCompare(position, constants->onscreen)) {
     // Keep the window where it is, but no further left or down than the screen's corner and
     // no further right or up than leaves it whole.
-    const mxArray origin = mclArrayRef1(oldpos, mlfColon(*_mxarray18_, two));
-    return mlfMin(mlfMax(origin, *_mxarray30_), mlfHorzcat({spareWidth, spareHeight}));
+    const mxArray origin = mclArrayRef1(oldpos, mlfColon(constants->one, two));
+    return mlfMin(mlfMax(origin, constants->corner), mlfHorzcat({spareWidth, spareHeight}));
   }
   return mxArray();
 }
@@ -104,7 +113,7 @@ mxArray namedOrigin(const mxArray& position, const mxArray& oldpos, const mxArra
 // A given origin; a negative coordinate counts from the right or top edge.
 mxArray givenOrigin(const mxArray& position, const mxArray& swidth, const mxArray& sheight,
                     const mxArray& fwidth, const mxArray& fheight) {
-  const mxArray& zero = *_mxarray14_;
+  const mxArray& zero = constants->zero;
   mxArray newpos = position;
   if (mclLtBool(mclIntArrayRef1(newpos, 1), zero))
     mclIntArrayAssign1(&newpos, mclPlus(mclMinus(swidth, fwidth), mclIntArrayRef1(newpos, 1)), 1);
@@ -119,14 +128,14 @@ void Mmovegui(const mxArray& varargin_in) {
   const int nargin = mclNargin(-1, {&*varargin});
   mxArray POSITIONS, position, fig, numel, oldposmode, oldfunits, old0units, inpos, oldpos,
       screensize, swidth, sheight, fwidth, fheight, newpos;
-  const mxArray& root = *_mxarray14_;
-  const mxArray& units = *_mxarray25_;
-  const mxArray& pixels = *_mxarray26_;
+  const mxArray& root = constants->zero;
+  const mxArray& units = constants->units;
+  const mxArray& pixels = constants->pixels;
 
-  POSITIONS = *_mxarray13_;
-  mlfError(mlfNargchk(*_mxarray14_, *_mxarray15_, mxArray::Double(nargin)));
-  position = *_mxarray16_;
-  fig = *_mxarray17_;
+  POSITIONS = constants->positions;
+  mlfError(mlfNargchk(constants->zero, constants->three, mxArray::Double(nargin)));
+  position = constants->noText;
+  fig = constants->empty;
 
   // The arguments may come in any order; the last handle and the last position win. Nothing
   // is changed before every argument has been accepted.
@@ -134,21 +143,21 @@ void Mmovegui(const mxArray& varargin_in) {
     const mxArray v = mlfIndexRef(mclPlainInput(varargin, "varargin"), "{?}", mxArray::Double(i));
     numel = mlfProd(mclFevalValue(mlxSize, {&v}));
     if (mlfTobool(mclFevalValue(mlxIshandle, {&v})) &&
-        mclEqBool(mclReadVar(numel, "numel"), *_mxarray18_)) {
+        mclEqBool(mclReadVar(numel, "numel"), constants->one)) {
       fig = mclFevalValue(mlxMovegui_get_parent_fig, {&v});
-      if (isEmpty(mclReadVar(fig, "fig"))) mlfError(*_mxarray19_);
+      if (isEmpty(mclReadVar(fig, "fig"))) mlfError(constants->notAFigure);
     } else if (mlfTobool(mclFevalValue(mlxIsstr, {&v}))) {
       position = v;
       if (isEmpty(mlfStrmatch(mclReadVar(position, "position"), mclReadVar(POSITIONS, "POSITIONS"),
-                              *_mxarray20_)))
-        mlfError(*_mxarray21_);
+                              constants->exact)))
+        mlfError(constants->badPosition);
     } else if (mlfTobool(mclFevalValue(mlxIsnumeric, {&v})) &&
-               mclEqBool(mclReadVar(numel, "numel"), *_mxarray22_)) {
+               mclEqBool(mclReadVar(numel, "numel"), constants->two)) {
       position = v;
     } else if (!isEmpty(mlfNGcbo()) && i == 2) {
       // Inside a callback the second argument is the callback's own data: skipped.
     } else {
-      mlfError(*_mxarray23_);
+      mlfError(constants->badArgument);
     }
   }
 
@@ -156,19 +165,19 @@ void Mmovegui(const mxArray& varargin_in) {
     fig = mlfGcbf();
     if (isEmpty(mclReadVar(fig, "fig"))) fig = mlfGcf();
   }
-  if (isEmpty(mclReadVar(position, "position"))) position = *_mxarray12_;
+  if (isEmpty(mclReadVar(position, "position"))) position = constants->onscreen;
 
   mlfDrawnow();
   // Measure in pixels; the figure's units and position mode are put back at the end.
-  oldposmode = mlfNGet(fig, *_mxarray24_);
+  oldposmode = mlfNGet(fig, constants->activePositionProperty);
   oldfunits = mlfNGet(fig, units);
   mlfNSet(fig, units, pixels);
-  inpos = mlfNGet(fig, *_mxarray27_);
-  oldpos = mlfNGet(fig, *_mxarray28_);
+  inpos = mlfNGet(fig, constants->position);
+  oldpos = mlfNGet(fig, constants->outerPosition);
 
   old0units = mlfNGet(root, units);
   mlfNSet(root, units, pixels);
-  screensize = mlfNGet(root, *_mxarray29_);
+  screensize = mlfNGet(root, constants->screenSize);
   mlfNSet(root, units, old0units);
 
   // A window larger than the screen is placed as if it had the screen's size.
@@ -186,83 +195,33 @@ void Mmovegui(const mxArray& varargin_in) {
   // allow for it in the size written back (the origin stays as computed).
   if (mclGtBool(mclIntArrayRef1(inpos, 3), mclIntArrayRef1(oldpos, 3)) &&
       mclGtBool(mclIntArrayRef1(inpos, 4), mclIntArrayRef1(oldpos, 4))) {
-    fwidth = mclPlus(fwidth, *_mxarray31_);
-    fheight = mclPlus(fheight, *_mxarray32_);
+    fwidth = mclPlus(fwidth, constants->frameWidth);
+    fheight = mclPlus(fheight, constants->frameHeight);
   }
   mclIntArrayAssign1(&newpos, fwidth, 3);
   mclIntArrayAssign1(&newpos, fheight, 4);
 
-  mlfNSet(fig, *_mxarray28_, mclPlainVar(newpos, "newpos"));
+  mlfNSet(fig, constants->outerPosition, mclPlainVar(newpos, "newpos"));
   mlfNSet(fig, units, oldfunits);
-  mlfNSet(fig, *_mxarray24_, oldposmode);
+  mlfNSet(fig, constants->activePositionProperty, oldposmode);
 }
 
 }  // namespace
 
-void InitializeModule_movegui() {
-  _mxarray0_ = mclInitializeString(mclRuntimeErrorText("movegui", 1, "outputs", 0));
-  _mxarray1_ =
-      mclInitializeString(mclRuntimeErrorText("movegui/get_parent_fig", 166, "outputs", 1));
-  _mxarray2_ = mclInitializeString(mclRuntimeErrorText("movegui/get_parent_fig", 166, "inputs", 1));
-  _mxarray3_ = mclInitializeString(u"north");
-  _mxarray4_ = mclInitializeString(u"south");
-  _mxarray5_ = mclInitializeString(u"east");
-  _mxarray6_ = mclInitializeString(u"west");
-  _mxarray7_ = mclInitializeString(u"northeast");
-  _mxarray8_ = mclInitializeString(u"southeast");
-  _mxarray9_ = mclInitializeString(u"northwest");
-  _mxarray10_ = mclInitializeString(u"southwest");
-  _mxarray11_ = mclInitializeString(u"center");
-  _mxarray12_ = mclInitializeString(u"onscreen");
-  mxArray* const names[] = {_mxarray3_, _mxarray4_, _mxarray5_,  _mxarray6_,  _mxarray7_,
-                            _mxarray8_, _mxarray9_, _mxarray10_, _mxarray11_, _mxarray12_};
-  _mxarray13_ = mclInitializeCellVector(1, 10, names);
-  _mxarray14_ = mclInitializeDouble(0.0);
-  _mxarray15_ = mclInitializeDouble(3.0);
-  _mxarray16_ = mclInitializeCharVector(0, 0, nullptr);
-  _mxarray17_ = mclInitializeDoubleVector(0, 0, nullptr);
-  _mxarray18_ = mclInitializeDouble(1.0);
-  _mxarray19_ = mclInitializeString(u"handle of figure or descendant required");
-  _mxarray20_ = mclInitializeString(u"exact");
-  _mxarray21_ = mclInitializeString(u"unrecognized position");
-  _mxarray22_ = mclInitializeDouble(2.0);
-  _mxarray23_ = mclInitializeString(u"unrecognized input argument");
-  _mxarray24_ = mclInitializeString(u"activepositionproperty");
-  _mxarray25_ = mclInitializeString(u"units");
-  _mxarray26_ = mclInitializeString(u"pixels");
-  _mxarray27_ = mclInitializeString(u"position");
-  _mxarray28_ = mclInitializeString(u"outerposition");
-  _mxarray29_ = mclInitializeString(u"screensize");
-  const double corner[] = {0.0, 0.0};
-  _mxarray30_ = mclInitializeDoubleVector(1, 2, corner);
-  _mxarray31_ = mclInitializeDouble(6.0);
-  _mxarray32_ = mclInitializeDouble(24.0);
-  _mxarray33_ = mclInitializeDouble(4.0);
-  _mxarray34_ = mclInitializeString(u"type");
-  _mxarray35_ = mclInitializeString(u"figure");
-  _mxarray36_ = mclInitializeString(u"parent");
-}
+void InitializeModule_movegui() { constants.build(); }
 
-void TerminateModule_movegui() {
-  mxArray* const built[] = {
-      _mxarray0_,  _mxarray1_,  _mxarray2_,  _mxarray3_,  _mxarray4_,  _mxarray5_,  _mxarray6_,
-      _mxarray7_,  _mxarray8_,  _mxarray9_,  _mxarray10_, _mxarray11_, _mxarray12_, _mxarray13_,
-      _mxarray14_, _mxarray15_, _mxarray16_, _mxarray17_, _mxarray18_, _mxarray19_, _mxarray20_,
-      _mxarray21_, _mxarray22_, _mxarray23_, _mxarray24_, _mxarray25_, _mxarray26_, _mxarray27_,
-      _mxarray28_, _mxarray29_, _mxarray30_, _mxarray31_, _mxarray32_, _mxarray33_, _mxarray34_,
-      _mxarray35_, _mxarray36_};
-  for (std::size_t i = std::size(built); i-- > 0;) mxDestroyArray(built[i]);
-}
+void TerminateModule_movegui() { constants.free(); }
 
 void mlxMovegui(int nlhs, mxArray /*plhs*/[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 0, _mxarray0_, nrhs, 0, nullptr);
+  mclCheckCounts(nlhs, 0, constants->outputsMessage.get(), nrhs, 0, nullptr);
   Mmovegui(mclCreateVararginCell(nrhs, prhs));
 }
 
 void mlfMovegui(std::initializer_list<const mxArray*> args) { Mmovegui(mclVarargin(args)); }
 
 void mlxMovegui_get_parent_fig(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 1, _mxarray1_, nrhs, 1, _mxarray2_);
+  mclCheckCounts(nlhs, 1, constants->getParentFigOutputsMessage.get(), nrhs, 1,
+                 constants->getParentFigInputsMessage.get());
   const mclInputSlots<1> in(nrhs, prhs);
   plhs[0] = Mmovegui_get_parent_fig(nlhs, in[0]);
 }

@@ -44,19 +44,28 @@ const mclLocalFunctionTable _local_function_table_Meandrix = {stubCount, local_f
 
 namespace {
 
+// Each stub's message, in table order: "<Name> Callback not implemented yet."
+std::vector<std::u16string> stubMessages() {
+  std::vector<std::u16string> messages;
+  for (std::string_view name : stubNames) {
+    const std::u16string name16(name.begin(), name.end());
+    messages.push_back(name16 + u" Callback not implemented yet.");
+  }
+  return messages;
+}
+
 // Module constants, in the order they are built.
-mxArray* _mxarray0_;                         // "Meandrix", the figure file's base name
-mxArray* _mxarray1_;                         // "reuse"
-mxArray* _mxarray2_;                         // 1
-mxArray* _mxarray_stub_message_[stubCount];  // each stub's message, in table order
+struct Constants {
+  mclConstant figureFile{u"Meandrix"};  // the figure file's base name
+  mclConstant reuse{u"reuse"};
+  mclConstant one{1.0};
+  mclConstantStrings stubMessage{stubMessages()};  // indexed by Stub
+};
+mclConstantTable<Constants> constants;
 
 // Shown instead of an error text when memory ran out during a call by name.
 constexpr const char* outOfMemoryText =
     "Out of memory: the action could not finish. Try fewer or shorter walks.";
-
-std::u16string stubMessage(std::string_view name) {
-  return std::u16string(name.begin(), name.end()) + u" Callback not implemented yet.";
-}
 
 // A 1-by-n cell of the first n values.
 mxArray cellOf(const std::vector<mxArray>& values, std::size_t n) {
@@ -108,13 +117,13 @@ mxArray MMeandrix(int nargout, const mxArray& varargin_in) {
 
   if (nargin == 0) {
     // Start-up: one window only, whatever the number of calls.
-    fig = mlfOpenfig(_mxarray0_, _mxarray1_);
+    fig = mlfOpenfig(constants->figureFile.get(), constants->reuse.get());
     handles = mlfGuihandles(&mclReadVar(fig, "fig"));
     ans = mlfNGuidata(0, &mclReadVar(fig, "fig"), &mclReadVar(handles, "handles"));
     if (nargout > 0) varargout = cellOf({mclPlainVar(fig, "fig")}, 1);
   } else {
     const mxArray& inputs = mclReadInput(varargin, "varargin");
-    const mxArray first = mlfIndexRef(inputs, "{?}", *_mxarray2_);
+    const mxArray first = mlfIndexRef(inputs, "{?}", constants->one);
     if (mlfTobool(mclFevalValue(mlxIschar, {&first}))) varargout = callByName(nargout, inputs);
   }
   return varargout;
@@ -129,7 +138,7 @@ mxArray stubBody(Stub stub, const mxArray* h_in, const mxArray* event_data_in,
   [[maybe_unused]] const mclInput handles = mclCopyArray(handles_in);
   [[maybe_unused]] const mclInput varargin = mclCopyArray(&varargin_in);
   mxArray varargout;
-  mlfDisp(*_mxarray_stub_message_[stub]);
+  mlfDisp(constants->stubMessage[stub]);
   return varargout;
 }
 
@@ -174,20 +183,9 @@ mxArray callCallback(CallbackBody body, mclOutputList* outputs, const mxArray* h
 MEANDRIX_CALLBACK_STUBS(MEANDRIX_DEFINE_CALLBACK)
 #undef MEANDRIX_DEFINE_CALLBACK
 
-void InitializeModule_Meandrix() {
-  _mxarray0_ = mclInitializeString(u"Meandrix");
-  _mxarray1_ = mclInitializeString(u"reuse");
-  _mxarray2_ = mclInitializeDouble(1.0);
-  for (int i = 0; i < stubCount; ++i)
-    _mxarray_stub_message_[i] = mclInitializeString(stubMessage(stubNames[i]));
-}
+void InitializeModule_Meandrix() { constants.build(); }
 
-void TerminateModule_Meandrix() {
-  for (int i = stubCount; i-- > 0;) mxDestroyArray(_mxarray_stub_message_[i]);
-  mxDestroyArray(_mxarray2_);
-  mxDestroyArray(_mxarray1_);
-  mxDestroyArray(_mxarray0_);
-}
+void TerminateModule_Meandrix() { constants.free(); }
 
 void mlxMeandrix(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
   plhs[0] = mxArray();

@@ -15,18 +15,25 @@ const mclLocalFunctionTable _local_function_table_guihandles = {2, local_functio
 namespace {
 
 // Module constants, in the order they are built.
-mxArray* _mxarray0_;   // guihandles: outputs message (1)
-mxArray* _mxarray1_;   // guihandles: inputs message (1)
-mxArray* _mxarray2_;   // getParentFigure: outputs message (1)
-mxArray* _mxarray3_;   // getParentFigure: inputs message (1)
-mxArray* _mxarray4_;   // createHandles: outputs message (1)
-mxArray* _mxarray5_;   // createHandles: inputs message (1)
-mxArray* _mxarray6_;   // []
-mxArray* _mxarray7_;   // "H must be the handle to a figure or figure descendent."
-mxArray* _mxarray8_;   // "figure"
-mxArray* _mxarray9_;   // "type"
-mxArray* _mxarray10_;  // "parent"
-mxArray* _mxarray11_;  // "tag"
+struct Constants {
+  mclConstant outputsMessage{mclRuntimeErrorText("guihandles", 1, "outputs", 1)};
+  mclConstant inputsMessage{mclRuntimeErrorText("guihandles", 1, "inputs", 1)};
+  mclConstant getParentFigureOutputsMessage{
+      mclRuntimeErrorText("guihandles/getParentFigure", 78, "outputs", 1)};
+  mclConstant getParentFigureInputsMessage{
+      mclRuntimeErrorText("guihandles/getParentFigure", 78, "inputs", 1)};
+  mclConstant createHandlesOutputsMessage{
+      mclRuntimeErrorText("guihandles/createHandles", 86, "outputs", 1)};
+  mclConstant createHandlesInputsMessage{
+      mclRuntimeErrorText("guihandles/createHandles", 86, "inputs", 1)};
+  mclConstant empty = mclConstant::Matrix(0, 0, {});
+  mclConstant notAFigure{u"H must be the handle to a figure or figure descendent."};
+  mclConstant figure{u"figure"};
+  mclConstant type{u"type"};
+  mclConstant parent{u"parent"};
+  mclConstant tag{u"tag"};
+};
+mclConstantTable<Constants> constants;
 
 bool isEmpty(const mxArray& a) { return mlfTobool(mlfIsempty(a)); }
 
@@ -36,8 +43,9 @@ mxArray Mguihandles_getParentFigure(int nargout, const mxArray* fig_in) {
   mclInput fig = mclCopyArray(fig_in);
 
   while (!isEmpty(mclReadInput(fig, "fig")) &&
-         !mlfTobool(mlfStrcmp(*_mxarray8_, mlfNGet(mclReadInput(fig, "fig"), *_mxarray9_))))
-    fig = mlfNGet(mclReadInput(fig, "fig"), *_mxarray10_);
+         !mlfTobool(
+             mlfStrcmp(constants->figure, mlfNGet(mclReadInput(fig, "fig"), constants->type))))
+    fig = mlfNGet(mclReadInput(fig, "fig"), constants->parent);
 
   mxArray result = fig ? *fig : mxArray();
   mclCheckOutput(result, nargout, "fig", "guihandles/getParentFigure");
@@ -62,18 +70,18 @@ mxArray Mguihandles_createHandles(int nargout, const mxArray* fig_in) {
   const mclInput fig = mclCopyArray(fig_in);
 
   all_h = mlfFindall(mclReadInput(fig, "fig"));
-  handles = *_mxarray6_;
+  handles = constants->empty;
   // One pass per column of the transpose: the objects are listed in a column, so each pass
   // takes one handle, in the order they were listed.
   const mxArray objects = mlfCtranspose(mclReadVar(all_h, "all_h"));
   for (std::size_t k = 0; k < objects.cols(); ++k) {
     this_h = columnOf(objects, k);
-    tag = mlfNGet(this_h, *_mxarray11_);
+    tag = mlfNGet(this_h, constants->tag);
     if (!isEmpty(mclReadVar(tag, "tag")) && mlfTobool(mlfIsvarname(&tag))) {
       if (mlfTobool(mlfIsfield(mclReadVar(handles, "handles"), tag)))
         prev_h = mlfGetfield(handles, tag);
       else
-        prev_h = *_mxarray6_;
+        prev_h = constants->empty;
       // The first use of a tag turns the empty array into a structure.
       handles = mlfSetfield(handles, tag, mlfHorzcat({mclReadVar(prev_h, "prev_h"), this_h}));
     }
@@ -94,10 +102,10 @@ mxArray Mguihandles(int nargout, const mxArray* h_in) {
   const mclInput h = mclCopyArray(h_in);
 
   if (nargin > 0) {
-    fig = *_mxarray6_;
+    fig = constants->empty;
     if (mlfTobool(mlfIshandle(mclReadInput(h, "h"))) && mclLengthInt(mclReadInput(h, "h")) == 1)
       fig = mlfGuihandles_getParentFigure(&mclReadInput(h, "h"));
-    if (isEmpty(mclReadVar(fig, "fig"))) mlfError(*_mxarray7_);
+    if (isEmpty(mclReadVar(fig, "fig"))) mlfError(constants->notAFigure);
   } else {
     fig = mlfGcf();
   }
@@ -109,34 +117,13 @@ mxArray Mguihandles(int nargout, const mxArray* h_in) {
 
 }  // namespace
 
-void InitializeModule_guihandles() {
-  _mxarray0_ = mclInitializeString(mclRuntimeErrorText("guihandles", 1, "outputs", 1));
-  _mxarray1_ = mclInitializeString(mclRuntimeErrorText("guihandles", 1, "inputs", 1));
-  _mxarray2_ =
-      mclInitializeString(mclRuntimeErrorText("guihandles/getParentFigure", 78, "outputs", 1));
-  _mxarray3_ =
-      mclInitializeString(mclRuntimeErrorText("guihandles/getParentFigure", 78, "inputs", 1));
-  _mxarray4_ =
-      mclInitializeString(mclRuntimeErrorText("guihandles/createHandles", 86, "outputs", 1));
-  _mxarray5_ =
-      mclInitializeString(mclRuntimeErrorText("guihandles/createHandles", 86, "inputs", 1));
-  _mxarray6_ = mclInitializeDoubleVector(0, 0, nullptr);
-  _mxarray7_ = mclInitializeString(u"H must be the handle to a figure or figure descendent.");
-  _mxarray8_ = mclInitializeString(u"figure");
-  _mxarray9_ = mclInitializeString(u"type");
-  _mxarray10_ = mclInitializeString(u"parent");
-  _mxarray11_ = mclInitializeString(u"tag");
-}
+void InitializeModule_guihandles() { constants.build(); }
 
-void TerminateModule_guihandles() {
-  mxArray* const built[] = {_mxarray0_, _mxarray1_, _mxarray2_,  _mxarray3_,
-                            _mxarray4_, _mxarray5_, _mxarray6_,  _mxarray7_,
-                            _mxarray8_, _mxarray9_, _mxarray10_, _mxarray11_};
-  for (std::size_t i = std::size(built); i-- > 0;) mxDestroyArray(built[i]);
-}
+void TerminateModule_guihandles() { constants.free(); }
 
 void mlxGuihandles(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 1, _mxarray0_, nrhs, 1, _mxarray1_);
+  mclCheckCounts(nlhs, 1, constants->outputsMessage.get(), nrhs, 1,
+                 constants->inputsMessage.get());
   const mclInputSlots<1> in(nrhs, prhs);
   plhs[0] = Mguihandles(nlhs, in[0]);
 }
@@ -144,13 +131,15 @@ void mlxGuihandles(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
 mxArray mlfGuihandles(const mxArray* h) { return Mguihandles(1, h); }
 
 void mlxGuihandles_getParentFigure(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 1, _mxarray2_, nrhs, 1, _mxarray3_);
+  mclCheckCounts(nlhs, 1, constants->getParentFigureOutputsMessage.get(), nrhs, 1,
+                 constants->getParentFigureInputsMessage.get());
   const mclInputSlots<1> in(nrhs, prhs);
   plhs[0] = Mguihandles_getParentFigure(nlhs, in[0]);
 }
 
 void mlxGuihandles_createHandles(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  mclCheckCounts(nlhs, 1, _mxarray4_, nrhs, 1, _mxarray5_);
+  mclCheckCounts(nlhs, 1, constants->createHandlesOutputsMessage.get(), nrhs, 1,
+                 constants->createHandlesInputsMessage.get());
   const mclInputSlots<1> in(nrhs, prhs);
   plhs[0] = Mguihandles_createHandles(nlhs, in[0]);
 }

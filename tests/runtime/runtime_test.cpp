@@ -201,6 +201,55 @@ TEST(Constants, EachIsFreedExactlyOnceCellElementsIncluded) {
   EXPECT_EQ(mclConstantRegistryStats().live(), before.live());
 }
 
+// A module's table of constants, as the program's modules declare theirs.
+struct SampleConstants {
+  mclConstant message{u"too many"};
+  mclConstant two{2.0};
+  mclConstantStrings words{u"break", u"case"};
+  mclConstant wordList = mclConstant::Cell(2, 1, words);
+  mclConstant pair = mclConstant::Cell(1, 2, {&message, &two});
+  mclConstant corner = mclConstant::Matrix(1, 2, {0.0, 0.0});
+  mclConstant empty = mclConstant::Matrix(0, 0, {});
+  mclConstant noText = mclConstant::CharMatrix(0, 0, u"");
+};
+
+TEST(Constants, ATableIsBuiltWholeAndFreedWhole) {
+  mclConstantTable<SampleConstants> constants;
+  const mclConstantStats before = mclConstantRegistryStats();
+  constants.build();
+  EXPECT_EQ(mclConstantRegistryStats().built - before.built, 9u);
+  EXPECT_EQ(mxArray(constants->message).text(), "too many");
+  EXPECT_EQ(constants->two.get()->numberAt(0), 2.0);
+  EXPECT_EQ(constants->words.size(), 2u);
+  EXPECT_EQ(constants->words[1].text(), "case");
+  EXPECT_EQ(constants->wordList.get()->rows(), 2u);
+  EXPECT_EQ(constants->wordList.get()->cellAt(0).text(), "break");
+  EXPECT_EQ(constants->pair.get()->cellAt(1).numberAt(0), 2.0);
+  EXPECT_EQ(constants->corner.get()->cols(), 2u);
+  EXPECT_TRUE(constants->empty.get()->isDouble() && constants->empty.get()->isEmpty());
+  EXPECT_TRUE(constants->noText.get()->isChar() && constants->noText.get()->isEmpty());
+  const mxArray* first = constants->message.get();
+
+  constants.free();
+  EXPECT_FALSE(mclConstantIsLive(first));
+  EXPECT_EQ(mclConstantRegistryStats().freed - before.freed, 9u);
+  EXPECT_EQ(mclConstantRegistryStats().live(), before.live());
+
+  constants.build();  // a module started again after its end builds afresh
+  EXPECT_EQ(mclConstantRegistryStats().live() - before.live(), 9u);
+  constants.free();
+  constants.free();  // nothing left to free
+  EXPECT_EQ(mclConstantRegistryStats().live(), before.live());
+}
+
+TEST(ConstantsDeath, ATableReadBeforeItIsBuiltOrBuiltTwiceStops) {
+  mclConstantTable<SampleConstants> constants;
+  EXPECT_DEATH((void)constants->two, "read before they were built");
+  constants.build();
+  EXPECT_DEATH(constants.build(), "built twice");
+  constants.free();
+}
+
 TEST(ConstantsDeath, FreeingTwiceStops) {
   mxArray* a = mclInitializeDouble(1);
   mxDestroyArray(a);

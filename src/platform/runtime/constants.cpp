@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -55,10 +56,8 @@ mxArray* mclInitializeCellVector(int rows, int cols, mxArray* const* elements) {
 
 void mxDestroyArray(mxArray* constant) {
   if (!constant) return;
-  if (registry().live.erase(constant) == 0) {
-    std::fprintf(stderr, "internal error: freeing a module constant that is not live\n");
-    std::abort();
-  }
+  if (registry().live.erase(constant) == 0)
+    mclConstantMisuse("freeing a module constant that is not live");
   ++registry().stats.freed;
   delete constant;
 }
@@ -66,3 +65,68 @@ void mxDestroyArray(mxArray* constant) {
 mclConstantStats mclConstantRegistryStats() { return registry().stats; }
 
 bool mclConstantIsLive(const mxArray* constant) { return registry().live.count(constant) != 0; }
+
+void mclConstantMisuse(const char* what) {
+  std::fprintf(stderr, "internal error: %s\n", what);
+  std::abort();
+}
+
+mclConstant::mclConstant(double value) : array_(mclInitializeDouble(value)) {}
+
+mclConstant::mclConstant(std::u16string_view text) : array_(mclInitializeString(text)) {}
+
+mclConstant mclConstant::Matrix(int rows, int cols, std::initializer_list<double> values) {
+  if (values.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+    mclConstantMisuse("a constant matrix was given the wrong number of values");
+  return mclConstant(Built{}, mclInitializeDoubleVector(rows, cols, values.begin()));
+}
+
+mclConstant mclConstant::CharMatrix(int rows, int cols, std::u16string_view codes) {
+  if (codes.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+    mclConstantMisuse("a constant character matrix was given the wrong number of codes");
+  return mclConstant(Built{}, mclInitializeCharVector(rows, cols, codes.data()));
+}
+
+mclConstant mclConstant::Cell(int rows, int cols,
+                              std::initializer_list<const mclConstant*> elements) {
+  if (elements.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+    mclConstantMisuse("a constant cell was given the wrong number of elements");
+  std::vector<mxArray*> arrays;
+  for (const mclConstant* element : elements) arrays.push_back(element->array_);
+  return mclConstant(Built{}, mclInitializeCellVector(rows, cols, arrays.data()));
+}
+
+mclConstant mclConstant::Cell(int rows, int cols, const mclConstantStrings& elements) {
+  if (elements.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+    mclConstantMisuse("a constant cell was given the wrong number of elements");
+  return mclConstant(Built{}, mclInitializeCellVector(rows, cols, elements.data()));
+}
+
+namespace {
+
+// Builds one string constant per text, in order; if one cannot be built, frees those already
+// built (in reverse) before passing the failure on.
+template <class Texts>
+void buildStrings(std::vector<mxArray*>& arrays, const Texts& texts) {
+  arrays.reserve(texts.size());
+  try {
+    for (const auto& text : texts) arrays.push_back(mclInitializeString(std::u16string_view(text)));
+  } catch (...) {
+    for (std::size_t i = arrays.size(); i-- > 0;) mxDestroyArray(arrays[i]);
+    throw;
+  }
+}
+
+}  // namespace
+
+mclConstantStrings::mclConstantStrings(std::initializer_list<std::u16string_view> texts) {
+  buildStrings(arrays_, texts);
+}
+
+mclConstantStrings::mclConstantStrings(const std::vector<std::u16string>& texts) {
+  buildStrings(arrays_, texts);
+}
+
+mclConstantStrings::~mclConstantStrings() {
+  for (std::size_t i = arrays_.size(); i-- > 0;) mxDestroyArray(arrays_[i]);
+}
