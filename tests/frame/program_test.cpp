@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <iterator>
 #include <cstdio>
 #include <sstream>
@@ -213,6 +214,27 @@ TEST(EndToEnd, CtrlCStopsALongActionAndTheProgramGoesOn) {
             std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("still here"), std::string::npos) << run.output;
+}
+
+TEST(EndToEnd, ALongRunShowsItsProgressOnATerminalOnly) {
+  const std::string run = std::string("\"") + MEANDRIX_BINARY +
+                          "\" --headless --exec \"set(findobj('Tag','NumWalksBox'),'String','400000')\" "
+                          "--exec \"set(findobj('Tag','NumBox'),'String','100')\" "
+                          "--exec \"meandrixsw('Walk')\" --exec \"disp('done')\"";
+  // Standard error is a pipe here: nothing but the program's own output.
+  const ProgramRun piped = runShell(std::string("cd \"") + MEANDRIX_TEST_DIR + "\" && " + run + " 2>&1");
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.output.find("walks done"), std::string::npos) << piped.output;
+  // On a terminal (a pseudo-terminal from script), the count shows, and is wiped at the end.
+  if (runShell("command -v script > /dev/null").status != 0) GTEST_SKIP() << "no script command";
+  const std::string script = std::string(MEANDRIX_TEST_DIR) + "/progress_on_terminal.sh";
+  std::ofstream(script) << run << " > /dev/null\n";
+  const ProgramRun onTerminal = runShell(std::string("cd \"") + MEANDRIX_TEST_DIR +
+                                         "\" && script -qec 'sh progress_on_terminal.sh' /dev/null");
+  EXPECT_EQ(onTerminal.status, 0);
+  EXPECT_NE(onTerminal.output.find("of 400,000 walks done (Ctrl+C stops)"), std::string::npos)
+      << onTerminal.output;
+  EXPECT_NE(onTerminal.output.find("\r\033[K"), std::string::npos);
 }
 
 }  // namespace

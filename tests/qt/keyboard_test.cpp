@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "platform/graphics/axes.h"
 #include "platform/qt/status_strip.h"
@@ -28,13 +29,13 @@ class Keyboard : public ProgramWindowTest {
   }
 };
 
-TEST_F(Keyboard, TabVisitsBoxesThenModelButtonsRowByRowThenClearAndCopy) {
+TEST_F(Keyboard, TabVisitsBoxesThenModelButtonsRowByRowThenClearCopyAndHelp) {
   const std::vector<std::string> expected = {
       "RedWalkBox", "BlackWalkBox", "RedBiasBox", "BlackBiasBox", "RedGaiaBox", "BlackGaiaBox",
       "RedGaiaUpperBox", "BlackGaiaUpperBox", "RedGaiaLowerBox", "BlackGaiaLowerBox",
       "GaiaUpperBox", "GaiaLowerBox", "NumBox", "NumWalksBox", "TargetBox",
       "pushbutton1", "pushbutton2", "pushbutton3", "pushbutton4", "pushbutton5", "pushbutton6",
-      "ClearButton", "CopyButton"};
+      "ClearButton", "CopyButton", "HelpButton"};
   control<QLineEdit>("RedWalkBox").setFocus(Qt::TabFocusReason);
   std::vector<std::string> visited;
   for (std::size_t i = 0; i < expected.size() + 1; ++i) {
@@ -98,6 +99,23 @@ TEST_F(Keyboard, EveryBoxIsNamedByTheTextsBesideIt) {
     EXPECT_EQ(control<QLineEdit>(c.tag).accessibleName().toStdString(), c.name) << c.tag;
   EXPECT_EQ(control<QPushButton>("pushbutton6").text(), QStringLiteral("Abs Gaia walk"));
   EXPECT_TRUE(control<QPushButton>("pushbutton6").toolTip().contains(QStringLiteral("25 walks of 50 positions")));
+}
+
+TEST_F(Keyboard, F1AndTheHelpButtonOpenOneHelpThatExplainsTheModels) {
+  QTest::keyClick(&window(), Qt::Key_F1);
+  QTest::mouseClick(&control<QPushButton>("HelpButton"), Qt::LeftButton);
+  const QList<QWidget*> helps = [] {
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("HelpWindow") && w->isVisible()) found << w;
+    return found;
+  }();
+  ASSERT_EQ(helps.size(), 1);
+  const QString text = helps[0]->findChild<QTextBrowser*>()->toPlainText();
+  for (const char* words : {"(red + black)", "Abs Gaia walk always runs its own fixed settings",
+                            "25 walks of 50 positions", "distance from the start", "exceeds the target"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+  helps[0]->close();
 }
 
 }  // namespace

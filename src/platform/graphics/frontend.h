@@ -3,7 +3,7 @@
 // model never paints, it only tells and asks:
 //
 //   changes       figureCreated ... raiseRequested: what changed in the object tree;
-//   requests      print, drawnow: what a script asked of the front end;
+//   requests      print, drawnow, showHelp: what a script asked of the front end;
 //   progress      actionProgress: a long action is running (see runtime/interrupt.h).
 //
 // Changes. Every call happens after the change is made, except childRemoved, which comes just
@@ -45,6 +45,8 @@ class FrontEnd {
   virtual void print(const PrintRequest& request);
   // drawnow: show what is pending.
   virtual void drawnow() {}
+  // helpwin: open the program's help (nothing without windows).
+  virtual void showHelp() {}
 
   // --- Progress ------------------------------------------------------------------------
   // Called a few times a second while an action runs (mclPollAction): the front end may

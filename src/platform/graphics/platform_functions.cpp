@@ -263,6 +263,12 @@ void mlxDrawnow(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
   mlfDrawnow();
 }
 
+void mlxHelpwin(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
+  expectOutputs(nlhs, 0, "helpwin");
+  arguments(nrhs, prhs, "helpwin");  // a topic changes nothing: there is one help
+  frontEnd().showHelp();
+}
+
 void mlxPrint(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
   expectOutputs(nlhs, 0, "print");
   frontEnd().print(parsePrintOptions(arguments(nrhs, prhs, "print")));
@@ -334,6 +340,7 @@ constexpr mclFunctionTableEntry kPlatformFunctions[] = {
     {"axis", mlxAxis, 1, 1, nullptr},
     {"drawnow", mlxDrawnow, -1, 0, nullptr},
     {"print", mlxPrint, -1, 0, nullptr},
+    {"helpwin", mlxHelpwin, -1, 0, nullptr},
     {"setappdata", mlxSetappdata, 3, 0, nullptr},
     {"getappdata", mlxGetappdata, 2, 1, nullptr},
     {"isappdata", mlxIsappdata, 2, 1, nullptr},

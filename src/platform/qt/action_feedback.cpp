@@ -24,14 +24,14 @@ QString stoppedText() {
       .arg(countText(counts.done), of);
 }
 
-QString errorText(const std::string& error) {
+}  // namespace
+
+QString actionErrorText(const std::string& error) {
   const QString raw = QString::fromStdString(error);
   const std::string fault = mclTakeInputFault();
   if (fault.empty()) return QStringLiteral("The action stopped with an error: %1").arg(raw);
   return QStringLiteral("%1\n(%2)").arg(QString::fromStdString(fault), raw);
 }
-
-}  // namespace
 
 ActionFeedback::ActionFeedback(FigureWindow* window) : window_(window) {
   if (running) return;  // an action inside an action: the outer one shows it
@@ -70,7 +70,7 @@ void ActionFeedback::finished(bool ok, const std::string& error) {
   else if (wasStopped(error))
     strip.showMessage(StatusStrip::Kind::Stopped, stoppedText());
   else
-    strip.showMessage(StatusStrip::Kind::Error, errorText(error));
+    strip.showMessage(StatusStrip::Kind::Error, actionErrorText(error));
 }
 
 void ActionFeedback::progress() {

@@ -11,11 +11,16 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <string>
 
 namespace qtui {
 
 class FigureWindow;
+
+// How the window words an error that ended an action: the box at fault in plain words when
+// the action noted one (action_report.h), then the error's own text.
+QString actionErrorText(const std::string& error);
 
 class ActionFeedback {
  public:

@@ -12,6 +12,9 @@
 #include "platform/graphics/root.h"
 #include "platform/qt/action_feedback.h"
 #include "platform/qt/event_guard.h"
+#include "platform/qt/help_dialog.h"
+#include "platform/qt/status_strip.h"
+#include "platform/qt/terminal_progress.h"
 #include "platform/qt/figure_window.h"
 #include "platform/qt/print.h"
 
@@ -19,8 +22,24 @@ namespace qtui {
 
 using graphics::ObjectType;
 
+namespace {
+
+// The front end whose windows show the errors of guarded events that no action of a window
+// took care of (an edit box's callback, a close request, a timer).
+FrontEnd* errorShower = nullptr;
+
+void showErrorInCurrentWindow(const std::string& text) {
+  const graphics::Figure* figure = graphics::currentFigure();
+  FigureWindow* window = errorShower && figure ? errorShower->windowOf(figure->handle()) : nullptr;
+  if (window) window->statusStrip().showMessage(StatusStrip::Kind::Error, actionErrorText(text));
+}
+
+}  // namespace
+
 FrontEnd::FrontEnd(bool headless)
     : headless_(headless), previous_(graphics::setFrontEnd(this)) {
+  errorShower = this;
+  setEventErrorSink(showErrorInCurrentWindow);
   const QRect screen = screenArea();
   graphics::root().setScreenSize({double(screen.width()), double(screen.height())});
   for (graphics::GraphicsObject* child : graphics::root().children())
@@ -28,6 +47,10 @@ FrontEnd::FrontEnd(bool headless)
 }
 
 FrontEnd::~FrontEnd() {
+  if (errorShower == this) {
+    errorShower = nullptr;
+    setEventErrorSink(nullptr);
+  }
   graphics::setFrontEnd(previous_);
   for (auto& [handle, window] : windows_) delete window;
   for (const QPointer<FigureWindow>& window : retired_) delete window.data();
@@ -121,11 +144,20 @@ void FrontEnd::print(const graphics::PrintRequest& request) { printCurrentFigure
 
 void FrontEnd::drawnow() { flush(); }
 
+void FrontEnd::showHelp() {
+  if (headless_) return;
+  const graphics::Figure* figure = graphics::currentFigure();
+  qtui::showHelp(figure ? windowOf(figure->handle()) : nullptr);
+}
+
 // Paints what is pending and shows the action's progress (action_feedback.h); input is taken
 // only while the window that started the action holds its controls busy, so a click can never
 // start a second action inside the first.
 void FrontEnd::actionProgress() {
-  if (!headless_) ActionFeedback::progress();
+  if (headless_)
+    showTerminalProgress();
+  else
+    ActionFeedback::progress();
 }
 
 void FrontEnd::scheduleQuitCheck() {

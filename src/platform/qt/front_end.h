@@ -44,6 +44,7 @@ class FrontEnd final : public graphics::FrontEnd {
   void print(const graphics::PrintRequest& request) override;
   void drawnow() override;
   void actionProgress() override;
+  void showHelp() override;
 
  private:
   FigureWindow* windowFor(graphics::GraphicsObject& object) const;

@@ -10,6 +10,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/front_end.h"
+#include "platform/qt/terminal_progress.h"
 #include "platform/qt/grab.h"
 #include "platform/qt/print.h"
 #include "platform/runtime/callback_string.h"
@@ -58,6 +59,7 @@ int mclRunProgram(const mclOptions& options, mlxFunctionPtr mainFunction, const 
                const mclActionScope action;  // Ctrl+C stops this string, not the program
                mclEvalString(text);
              }) && ok;
+        qtui::endTerminalProgress();
         mclConsole().flush();  // what each string showed is out before the next one runs
       }
     }
