@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include "platform/qt/axes_widget.h"
 #include "platform/qt/figure_window.h"
 #include "platform/qt/status_strip.h"
 #include "platform/runtime/action_report.h"
@@ -73,6 +74,16 @@ void ActionFeedback::finished(bool ok, const std::string& error) {
     strip.showMessage(StatusStrip::Kind::Error, actionErrorText(error));
 }
 
+namespace {
+
+void showCount() {
+  if (!runningClock || runningClock->elapsed() < ActionFeedback::kShowProgressAfterMs) return;
+  const mclActionCounts counts = mclActionProgress();
+  if (counts.total > 0) busyWindow->statusStrip().showProgress(counts.done, counts.total);
+}
+
+}  // namespace
+
 void ActionFeedback::progress() {
   if (!busyWindow) {
     // No window holds this action busy: paint, but take no input, so that a click cannot
@@ -80,11 +91,15 @@ void ActionFeedback::progress() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return;
   }
-  if (runningClock && runningClock->elapsed() >= kShowProgressAfterMs) {
-    const mclActionCounts counts = mclActionProgress();
-    if (counts.total > 0) busyWindow->statusStrip().showProgress(counts.done, counts.total);
-  }
+  showCount();
   // The controls take no input while busy: Esc, Stop, moving and closing the window do.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ActionFeedback::answerInput() {
+  if (!busyWindow) return;
+  showCount();
+  const AxesWidget::RefreshHold hold;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -36,6 +36,9 @@ class ActionFeedback {
   // Called a few times a second while any action runs: shows the progress and lets the window
   // take events (user input only while an action started from a window holds it busy).
   static void progress();
+  // Called about ten times a second while any action runs: for an action started from a window,
+  // shows the count and takes the window's events, with the plot's repaint left to progress().
+  static void answerInput();
 
   // How long an action runs before its progress is shown.
   static constexpr int kShowProgressAfterMs = 500;

@@ -41,7 +41,7 @@ void AxesWidget::refresh() {
 
 void AxesWidget::paintEvent(QPaintEvent* event) {
   guardedEvent([&] {
-    refresh();
+    if (holds_ == 0) refresh();
     if (cache_.isNull()) return;
     QPainter painter(this);
     painter.setClipRect(event->rect());

@@ -23,6 +23,17 @@ class AxesWidget : public QWidget {
   double handle() const { return handle_; }
   // The model changed something drawn: repaint on the loop's schedule.
   void modelChanged();
+
+  // While one lives, axes paint their last picture instead of bringing it up to date: the
+  // window answers input during an action without paying for a repaint the action's pacing
+  // has not allowed yet.
+  class RefreshHold {
+   public:
+    RefreshHold() { ++holds_; }
+    ~RefreshHold() { --holds_; }
+    RefreshHold(const RefreshHold&) = delete;
+    RefreshHold& operator=(const RefreshHold&) = delete;
+  };
   // The picture as it is now, brought up to date first (for --grab and tests).
   const QImage& picture();
   // How many lines the last refresh of the picture drew (none when nothing had changed).
@@ -34,6 +45,7 @@ class AxesWidget : public QWidget {
  private:
   void refresh();
 
+  static inline int holds_ = 0;
   const double handle_;
   PlotCanvas canvas_;
   QImage cache_;  // in device pixels

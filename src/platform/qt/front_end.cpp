@@ -15,6 +15,7 @@
 #include "platform/qt/help_dialog.h"
 #include "platform/qt/status_strip.h"
 #include "platform/qt/terminal_progress.h"
+#include "platform/runtime/action_report.h"
 #include "platform/qt/figure_window.h"
 #include "platform/qt/print.h"
 
@@ -40,6 +41,7 @@ FrontEnd::FrontEnd(bool headless)
     : headless_(headless), previous_(graphics::setFrontEnd(this)) {
   errorShower = this;
   setEventErrorSink(showErrorInCurrentWindow);
+  if (!headless_) mclSetActionInputHook(ActionFeedback::answerInput);
   const QRect screen = screenArea();
   graphics::root().setScreenSize({double(screen.width()), double(screen.height())});
   for (graphics::GraphicsObject* child : graphics::root().children())
@@ -50,6 +52,7 @@ FrontEnd::~FrontEnd() {
   if (errorShower == this) {
     errorShower = nullptr;
     setEventErrorSink(nullptr);
+    mclSetActionInputHook(nullptr);
   }
   graphics::setFrontEnd(previous_);
   for (auto& [handle, window] : windows_) delete window;

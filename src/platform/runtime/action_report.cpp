@@ -1,15 +1,30 @@
 #include "platform/runtime/action_report.h"
 
+#include <chrono>
 #include <utility>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+constexpr auto kInputInterval = std::chrono::milliseconds(100);
+
 mclActionCounts counts;
 std::string inputFault;
+void (*inputHook)() = nullptr;
+Clock::time_point lastInput;
 
 }  // namespace
 
-void mclReportActionProgress(double done, double total) { counts = {done, total}; }
+void mclReportActionProgress(double done, double total) {
+  counts = {done, total};
+  if (!inputHook) return;
+  const Clock::time_point now = Clock::now();
+  if (now - lastInput < kInputInterval) return;
+  lastInput = now;
+  inputHook();
+}
+
+void mclSetActionInputHook(void (*hook)()) { inputHook = hook; }
 
 mclActionCounts mclActionProgress() { return counts; }
 

@@ -10,8 +10,11 @@ struct mclActionCounts {
   double total = 0;  // walks asked for (0 while not known)
 };
 
-// The action is at `done` of `total` pieces of work.
+// The action is at `done` of `total` pieces of work. Every tenth of a second or so this also
+// calls the input hook, through which the front end keeps the window answering (Esc, Stop,
+// closing) even while its repaints are spaced out by their cost.
 void mclReportActionProgress(double done, double total);
+void mclSetActionInputHook(void (*hook)());
 mclActionCounts mclActionProgress();
 // Back to nothing known (a new action starts).
 void mclResetActionProgress();
