@@ -1,5 +1,6 @@
 #include "platform/graphics/findobj.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "platform/graphics/object.h"
@@ -8,26 +9,52 @@
 namespace graphics {
 namespace {
 
-bool matches(const GraphicsObject& object, const std::vector<PropertyFilter>& filters) {
+// The filters as one class of object compares them: each value normalised for that class's
+// property once, not once per object (a plot may hold a million lines).
+struct ClassFilters {
+  const ClassInfo* info;
+  bool possible;  // false when the class lacks one of the properties
+  std::vector<std::pair<const PropertySpec*, mxArray>> probes;
+};
+
+ClassFilters filtersOf(const ClassInfo& info, const std::vector<PropertyFilter>& filters) {
+  ClassFilters result{&info, true, {}};
   for (const PropertyFilter& filter : filters) {
-    const PropertySpec* spec = object.classInfo().find(filter.name);
-    if (!spec) return false;
-    const Normalized wanted = normalizeValue(*spec, filter.value);
-    const mxArray& probe = wanted.problem.empty() ? wanted.value : filter.value;
-    if (!sameValue(object.get(*spec), probe)) return false;
+    const PropertySpec* spec = info.find(filter.name);
+    if (!spec) {
+      result.possible = false;
+      break;
+    }
+    Normalized wanted = normalizeValue(*spec, filter.value);
+    result.probes.emplace_back(spec, wanted.problem.empty() ? std::move(wanted.value) : filter.value);
   }
-  return true;
+  return result;
 }
 
 struct Search {
   const std::vector<PropertyFilter>& filters;
   bool includeHidden;
+  bool mayMeetTwice;  // several starts may share objects
   std::unordered_set<const GraphicsObject*> seen;
   std::vector<GraphicsObject*> found;
+  std::vector<ClassFilters> byClass;
+
+  bool matches(const GraphicsObject& object) {
+    auto it = std::find_if(byClass.begin(), byClass.end(),
+                           [&](const ClassFilters& f) { return f.info == &object.classInfo(); });
+    if (it == byClass.end()) {
+      byClass.push_back(filtersOf(object.classInfo(), filters));
+      it = byClass.end() - 1;
+    }
+    if (!it->possible) return false;
+    for (const auto& [spec, probe] : it->probes)
+      if (!sameValue(object.get(*spec), probe)) return false;
+    return true;
+  }
 
   void visit(GraphicsObject& object) {
-    if (!seen.insert(&object).second) return;
-    if (matches(object, filters)) found.push_back(&object);
+    if (mayMeetTwice && !seen.insert(&object).second) return;
+    if (matches(object)) found.push_back(&object);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
       GraphicsObject& child = object.child(i);
       if (includeHidden || isHandleVisible(child)) visit(child);
@@ -70,7 +97,7 @@ bool sameValue(const mxArray& a, const mxArray& b) {
 std::vector<GraphicsObject*> findObjects(const std::vector<GraphicsObject*>& starts,
                                          const std::vector<PropertyFilter>& filters,
                                          bool includeHidden) {
-  Search search{filters, includeHidden, {}, {}};
+  Search search{filters, includeHidden, starts.size() > 1, {}, {}, {}};
   for (GraphicsObject* start : starts) search.visit(*start);
   return std::move(search.found);
 }

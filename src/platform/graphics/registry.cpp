@@ -267,7 +267,10 @@ Axes& currentAxesOrNew() {
 }
 
 bool isHandleVisible(const GraphicsObject& object) {
-  const std::string visibility = object.text(PropId::HandleVisibility);
+  const mxArray& stored = object.stored(PropId::HandleVisibility);
+  if (stored.sharesDataWith(object.classInfo().find(PropId::HandleVisibility)->defaultValue))
+    return true;  // the default, "on": the common case, answered without reading the text
+  const std::string visibility = textOf(stored);
   if (visibility == "callback") return state().callbackObject != kNone;
   return visibility != "off";
 }
