@@ -265,7 +265,7 @@ TEST(Interrupt, RepaintsAreSpacedByTheirOwnCost) {
     int costMs, nextDueMs;
   } rows[] = {{0, 200}, {10, 210}, {22, 222}, {23, 23 + 9 * 23}, {1000, 10'000}};
   for (const auto& row : rows) {
-    mclRepaintPacing pacing(milliseconds(200));
+    mclRepaintPacing pacing(milliseconds(200), 9);
     pacing.restart(t0);
     EXPECT_FALSE(pacing.due(t0 + milliseconds(199)));
     ASSERT_TRUE(pacing.due(t0 + milliseconds(200)));

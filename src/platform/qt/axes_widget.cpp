@@ -2,10 +2,12 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "platform/graphics/axes.h"
 #include "platform/graphics/registry.h"
 #include "platform/qt/event_guard.h"
+#include "platform/runtime/interrupt.h"
 #include "platform/render/line_raster.h"
 
 namespace qtui {
@@ -18,11 +20,11 @@ AxesWidget::AxesWidget(double axesHandle, QWidget* figureWindow)
 void AxesWidget::modelChanged() { update(); }
 
 const QImage& AxesWidget::picture() {
-  refresh();
+  refresh(false);
   return cache_;
 }
 
-void AxesWidget::refresh() {
+void AxesWidget::refresh(bool whenDue) {
   linesDrawnLastRefresh_ = 0;
   const auto* found = graphics::downcast<graphics::Axes>(graphics::findObject(handle_));
   if (!found) {
@@ -34,14 +36,27 @@ void AxesWidget::refresh() {
   if (!cache_.isNull() && cache_.deviceIndependentSize().toSize() == size() &&
       cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision())
     return;
+  const auto start = mclRepaintPacing::Clock::now();
+  if (whenDue && mclActionRunning() && !cache_.isNull() && cache_.deviceIndependentSize().toSize() == size() &&
+      !redraws_.due(start)) {
+    if (!updateScheduled_) {  // come back when it is due
+      updateScheduled_ = true;
+      QTimer::singleShot(100, this, [this] {
+        updateScheduled_ = false;
+        update();
+      });
+    }
+    return;
+  }
   cache_ = canvas_.paint(axes, size(), dpr, render::lineDrawingThreads());
+  redraws_.painted(start, mclRepaintPacing::Clock::now());
   linesDrawnLastRefresh_ = canvas_.linesDrawnLastTime();
   cachedRevision_ = axes.revision();
 }
 
 void AxesWidget::paintEvent(QPaintEvent* event) {
   guardedEvent([&] {
-    if (holds_ == 0) refresh();
+    if (holds_ == 0) refresh(true);
     if (cache_.isNull()) return;
     QPainter painter(this);
     painter.setClipRect(event->rect());

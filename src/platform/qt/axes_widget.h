@@ -6,6 +6,9 @@
 // pixel density it was painted for, and paints again only when one of them has changed; every
 // other repaint (a button hovered, the window exposed) just copies the cached pixels. Lines
 // added since the last repaint are drawn onto the picture without drawing the others again.
+// During an action, a redraw that is slow (a dense plot drawn afresh because its limits moved)
+// is not repeated until nine times its cost has passed: meanwhile repaints show the last picture, so that
+// redrawing never takes more than a tenth of a long action's time.
 #pragma once
 
 #include <QImage>
@@ -13,6 +16,7 @@
 #include <cstdint>
 
 #include "platform/qt/plot_canvas.h"
+#include "platform/runtime/repaint_pacing.h"
 
 namespace qtui {
 
@@ -43,7 +47,8 @@ class AxesWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void refresh();
+  // `whenDue` false brings the picture up to date now.
+  void refresh(bool whenDue);
 
   static inline int holds_ = 0;
   const double handle_;
@@ -51,6 +56,8 @@ class AxesWidget : public QWidget {
   QImage cache_;  // in device pixels
   std::uint64_t cachedRevision_ = 0;
   std::size_t linesDrawnLastRefresh_ = 0;
+  mclRepaintPacing redraws_{std::chrono::milliseconds(0)};
+  bool updateScheduled_ = false;
 };
 
 }  // namespace qtui

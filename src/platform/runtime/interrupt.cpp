@@ -15,7 +15,10 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
               "the signal handler needs lock-free flags");
 
 void (*progressHook)() = nullptr;
-mclRepaintPacing progressPacing{std::chrono::milliseconds(0)};
+// The hook keeps the window responsive (input, progress), so it runs at its interval; the wait
+// is counted from its end and is at least as long as it took, so that however slow it is, the
+// action gets at least half the time. The axes pace their own costly redraws (axes_widget.h).
+mclRepaintPacing progressPacing{std::chrono::milliseconds(0), 1};
 
 extern "C" void onInterrupt(int) {
   if (actionDepth.load() > 0) {

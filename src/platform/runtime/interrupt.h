@@ -18,8 +18,8 @@ class mclActionScope {
 void mclPollAction();
 bool mclActionRunning();
 
-// Called by mclPollAction at most every `intervalMs` milliseconds, and rarer when the hook is
-// slow (repaint_pacing.h); nullptr for none. The graphics layer sets it when a front end
+// Called by mclPollAction `intervalMs` milliseconds after the hook last returned, and rarer
+// when the hook is slow (repaint_pacing.h); nullptr for none. The graphics layer sets it when a front end
 // registers (graphics/frontend.h), which is how the front end hears of progress; nothing
 // else should.
 void mclSetActionProgressHook(void (*hook)(), int intervalMs);
