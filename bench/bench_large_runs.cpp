@@ -53,6 +53,7 @@ Measure runProgram(const std::vector<std::string>& args) {
   std::vector<std::string> copies = args;
   for (std::string& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::fflush(stdout);  // or the child would print what is still buffered here
   const auto start = Clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
