@@ -43,6 +43,7 @@ TEST(Arithmetic, ElementWiseTable) {
       {"divide row", mclMrdivide(row({2, 4}), num(2)), 1, 2, {1, 2}},
       {"times scalar", mclMtimes(num(100), mclMrdivide(num(2), num(3))), 1, 1, {200.0 / 3}},
       {"scalar over empty", mclMrdivide(num(0), mxArray::Empty()), 0, 0, {}},
+      {"empty over empty", mclMrdivide(mxArray::Empty(), mxArray::Empty()), 0, 0, {}},
       {"matrix product", mclMtimes(matrix(2, 2, {1, 2, 3, 4}), col({1, 1})), 2, 1, {3, 7}},
       {"row times column", mclMtimes(row({1, 2, 3}), col({4, 5, 6})), 1, 1, {32}},
       {"empty inner product", mclMtimes(mxArray::Matrix(2, 0), mxArray::Matrix(0, 2)), 2, 2,

@@ -208,6 +208,43 @@ TEST_F(Switchyard, NoWalksStillSetTheLimitsToAutomatic) {
   EXPECT_NE(result().find(" a total of 0 times in 0 trials, or NaN percent"), std::string::npos);
 }
 
+// A card count that is not a number reads as empty: its chance is empty too, and every step it
+// governs goes down, in every model that reads it.
+TEST_F(Switchyard, AnEmptyCardCountMakesEveryStepItGovernsGoDown) {
+  struct Row {
+    const char* action;
+    std::vector<std::pair<const char*, const char*>> boxes;
+    std::vector<double> walk;
+  };
+  const std::vector<double> falling = {0, -1, -2, -3, -4};
+  const std::vector<Row> rows = {
+      {"Walk", {{"RedWalkBox", ""}}, falling},
+      {"Walk", {{"RedWalkBox", "abc"}, {"BlackWalkBox", ""}}, falling},
+      {"AbsWalk", {{"RedWalkBox", ""}}, {0, 1, 2, 3, 4}},
+      {"BiasWalk", {{"RedBiasBox", "x"}}, falling},
+      {"GaiaWalk", {{"RedGaiaBox", ""}}, falling},
+      // Above the upper bound of 0 the empty upper count sends the walk back down.
+      {"GaiaWalk",
+       {{"RedGaiaBox", "1"}, {"BlackGaiaBox", "0"}, {"GaiaUpperBox", "0"}, {"RedGaiaUpperBox", ""}},
+       {0, 1, 0, 1, 0}},
+      // Below the lower bound of 0 the empty lower count keeps it falling.
+      {"GaiaWalk",
+       {{"RedGaiaBox", "0"}, {"GaiaLowerBox", "0"}, {"RedGaiaLowerBox", ""}},
+       falling},
+  };
+  for (const Row& row : rows) {
+    run("Clear");
+    setSaneBoxes();
+    setBox("NumBox", "5");
+    setBox("NumWalksBox", "2");
+    for (const auto& [box, value] : row.boxes) setBox(box, value);
+    const std::string where = std::string(row.action) + ", " + row.boxes.front().first;
+    EXPECT_EQ(errorOf([&] { run(row.action); }), "no error") << where;
+    ASSERT_EQ(lines().size(), 2u) << where;
+    for (double line : lines()) EXPECT_EQ(numbersOf(number(line), "YData"), row.walk) << where;
+  }
+}
+
 // The count in the sentence is the number of drawn walks that went past the target: by their
 // largest position for the signed models (a walk that only falls far below does not count) and
 // by their largest distance from the start for the absolute ones, whose lines show distances.

@@ -73,9 +73,10 @@ mxArray mclMrdivide(const mxArray& a, const mxArray& b) {
   requireValue(b, "mrdivide");
   requireNumeric(a);
   requireNumeric(b);
-  // A scalar over an empty divisor is empty, as every element-wise operation with an empty
-  // operand is; other non-scalar divisors would need a linear solve, which nothing here needs.
-  if (b.isEmpty() && a.isScalar()) return mxArray::Empty();
+  // A scalar or an empty value over an empty divisor is empty, as every element-wise operation
+  // with an empty operand is (an empty card count gives an empty chance, not an error); other
+  // non-scalar divisors would need a linear solve, which nothing here needs.
+  if (b.isEmpty() && (a.isScalar() || a.isEmpty())) return mxArray::Empty();
   if (!b.isScalar()) mclRaise("Matrix division is supported only by a scalar divisor.");
   return elementwise(a, b, "mrdivide", false, [](double x, double y) { return x / y; });
 }
