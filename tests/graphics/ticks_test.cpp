@@ -66,6 +66,14 @@ TEST(Ticks, ExtremeRangesStayFinite) {
   EXPECT_GT(huge.hi, 1e20);
   EXPECT_TRUE(ticksWithin({1, 1}).empty());
   EXPECT_TRUE(ticksWithin({2, 1}).empty());
+  // Ranges down to the smallest subnormal double, as manual limits can give.
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  for (const Limits& limits : {Limits{0, tiny}, Limits{-tiny, tiny}, Limits{0, 1e-320}}) {
+    for (double tick : ticksWithin(limits)) EXPECT_TRUE(std::isfinite(tick));
+    const Limits fitted = autoLimits(extentOf({limits.lo, limits.hi}));
+    EXPECT_LE(fitted.lo, limits.lo);
+    EXPECT_GE(fitted.hi, limits.hi);
+  }
 }
 
 TEST(Ticks, ManualLimitsGetTicksInside) {

@@ -32,7 +32,10 @@ double outwardIntervals(double lo, double hi, const Step& step) {
 bool chooseStep(double lo, double hi, Step& chosen) {
   const double range = hi - lo;
   if (!(range > 0) || !std::isfinite(range)) return false;
-  int exponent = static_cast<int>(std::floor(std::log10(range / kMaxTickIntervals)));
+  // log10 of the range itself stays finite even for the smallest subnormal range, where the
+  // quotient range / kMaxTickIntervals would round to 0 and its logarithm to -inf.
+  int exponent =
+      static_cast<int>(std::floor(std::log10(range) - std::log10(double(kMaxTickIntervals))));
   for (int tries = 0; tries < 12; ++tries, ++exponent) {
     for (double mantissa : {1.0, 2.0, 5.0}) {
       const Step step{mantissa, exponent};
