@@ -181,6 +181,25 @@ TEST(EndToEnd, ErrorsAreShownAndTheNextStringStillRuns) {
   EXPECT_NE(run.output.find("pushbutton3 Callback not implemented yet."), std::string::npos);
 }
 
+// Numbers typed in callback strings, formatted and shown on the console read and print with a
+// '.' whatever the user's locale says.
+TEST(EndToEnd, NumbersIgnoreACommaDecimalLocale) {
+  if (runShell("locale -a 2>/dev/null | grep -qi '^de_DE.utf-\\?8$'").status != 0)
+    GTEST_SKIP() << "de_DE.UTF-8 is not installed (tools/deps.sh makes it)";
+  const std::string numbers =
+      "--headless --seed 5 --exec \"disp(-1.25)\" "
+      "--exec \"set(findobj('Tag','NumWalksBox'),'String','3.5')\" --exec \"meandrixsw('Walk')\" "
+      "--exec \"disp(get(findobj('Tag','ResBox'),'String'))\"";
+  const ProgramRun run = runProgram(numbers);
+  const ProgramRun localised = runShell(std::string("cd \"") + MEANDRIX_TEST_DIR +
+                                        "\" && LC_ALL=de_DE.UTF-8 \"" + MEANDRIX_BINARY + "\" " +
+                                        numbers + " 2>&1");
+  EXPECT_EQ(localised.status, 0) << localised.output;
+  EXPECT_NE(localised.output.find("-1.2500"), std::string::npos) << localised.output;
+  EXPECT_NE(localised.output.find(" percent of the time"), std::string::npos) << localised.output;
+  EXPECT_EQ(localised.output, run.output);
+}
+
 TEST(EndToEnd, CommandLineErrorsAndInformation) {
   EXPECT_EQ(runProgram("--frobnicate").status, 2);
   // A bad seed in the environment is refused as the option's is.
@@ -235,6 +254,19 @@ TEST(EndToEnd, ALongRunShowsItsProgressOnATerminalOnly) {
   EXPECT_NE(onTerminal.output.find("of 400,000 walks done (Ctrl+C stops)"), std::string::npos)
       << onTerminal.output;
   EXPECT_NE(onTerminal.output.find("\r\033[K"), std::string::npos);
+}
+
+// A run that is killed, here during a long action, leaves nothing in the temporary folder.
+TEST(EndToEnd, AKilledRunLeavesNoTemporaryFile) {
+  const std::string folder = std::string(MEANDRIX_TEST_DIR) + "/killed-run-tmp";
+  const ProgramRun run = runShell(
+      "rm -rf \"" + folder + "\"; mkdir -p \"" + folder + "\"; cd \"" + MEANDRIX_TEST_DIR +
+      "\"; TMPDIR=\"" + folder + "\" \"" + MEANDRIX_BINARY +
+      "\" --headless --exec \"set(findobj('Tag','NumWalksBox'),'String','1000000')\" "
+      "--exec \"disp('started')\" --exec \"meandrixsw('Walk')\" > killed.txt 2>&1 & pid=$!; "
+      "for i in $(seq 200); do grep -q started killed.txt && break; sleep 0.05; done; "
+      "kill -TERM $pid; wait $pid; ls -A \"" + folder + "\" | grep -v '^runtime-'");
+  EXPECT_EQ(run.output, "");  // Qt's runtime folder (runtime-USER) is shared and kept
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // errors for strings that do not parse or names that resolve to nothing.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <sstream>
 
 #include "platform/runtime/callback_string.h"
@@ -68,6 +69,32 @@ TEST_F(CallbackString, ArgumentsReachTheCalledFunction) {
     mclEvalString(row.text);
     EXPECT_EQ(calls, row.expected) << row.text;
   }
+}
+
+// The C library's own number reading follows LC_NUMERIC, which a GUI toolkit sets from the
+// user's environment; numbers in callback strings and on the console must not.
+TEST_F(CallbackString, NumbersDoNotDependOnTheLocale) {
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  bool commaLocale = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+    if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
+      commaLocale = true;
+      break;
+    }
+  if (!commaLocale) {
+    std::setlocale(LC_ALL, saved.c_str());
+    GTEST_SKIP() << "no comma-decimal locale installed (tools/deps.sh makes de_DE.UTF-8)";
+  }
+  calls.clear();
+  std::string error;
+  try {
+    mclEvalString("record(1.5, -2.5e1, .25)");
+  } catch (const mclError& e) {
+    error = e.what();
+  }
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(calls, std::vector<std::string>{"record(1.5,-25,0.25)"});
 }
 
 TEST_F(CallbackString, ValuesAreShownUnlessTheStatementEndsWithSemicolon) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/callback_string.h"
 
 #include <cctype>
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -118,7 +119,9 @@ class Parser {
   Expression number() {
     const char* start = text_.c_str() + pos_;
     char* end = nullptr;
-    const double value = std::strtod(start, &end);
+    // Read in the "C" locale: under a comma-decimal locale plain strtod would stop at the '.'.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const double value = strtod_l(start, &end, cLocale);
     // strtod also reads hexadecimal, "inf" and "nan": accept plain decimals only.
     const std::string_view read(start, static_cast<std::size_t>(end - start));
     if (end == start || read.find_first_not_of("+-.0123456789eE") != std::string_view::npos)
