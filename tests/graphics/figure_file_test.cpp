@@ -107,6 +107,62 @@ TEST_F(FigureFile, BadFilesAreRejectedWithTheFilePathAndProblem) {
   }
 }
 
+// Hostile files: nesting that would overflow the stack, more objects or longer texts than any
+// layout holds, and control characters that would reach the terminal. Each is refused with the
+// file, the place and the limit, and creates nothing.
+TEST_F(FigureFile, HostileFilesAreRefusedAtTheirLimits) {
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + "1" + std::string(depth, ']');
+  };
+  const auto controls = [](std::size_t count) {
+    std::string children;
+    for (std::size_t i = 0; i < count; ++i) children += (i ? "," : "") + std::string(R"({"type":"uicontrol"})");
+    return wrap(R"({"children": [)" + children + "]}");
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"format": "meandrix-figure", "version": )" + nested(100000) + "}",
+       "values nested more than 64 deep at line 1, column 105."},
+      {wrap(R"({"children": [{"type": "axes", "properties": {"XLim": )" + nested(70) + "}}]}"),
+       "values nested more than 64 deep at line 1, column 169."},
+      {controls(200000), "figures[0].children[199999]: more than 200000 objects in one file."},
+      {wrap(R"({"children": [{"type": "uicontrol", "properties": {"String": ")" +
+            std::string(70000, 'x') + R"("}}]})"),
+       "figures[0].children[0] (uicontrol): property \"String\": a text longer than 65536 characters."},
+      {wrap(R"({"children": [{"type": "uicontrol", "properties": {"String": ["a", ")" +
+            std::string(70000, 'x') + R"("]}}]})"),
+       "figures[0].children[0] (uicontrol): property \"String\": a text longer than 65536 characters."},
+      {wrap(R"({"properties": {"\u001b[2J\u001b]0;owned\u0007\u0085": 1}})"),
+       "figures[0] (figure): unknown property \"\\x1B[2J\\x1B]0;owned\\x07\\u0085\"."},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string text = errorText([&] { loadFigureText(cases[i].first, "hostile.fig"); });
+    const std::string prefix = "Cannot load figure file \"hostile.fig\": ";
+    ASSERT_EQ(text.rfind(prefix, 0), 0u) << text.substr(0, 300);
+    EXPECT_EQ(text.substr(prefix.size(), cases[i].second.size()), cases[i].second) << text.substr(0, 300);
+    EXPECT_EQ(liveObjectCount(), 1u);
+  }
+  // Brackets inside texts do not count, and 64 levels are still read (and judged as a value).
+  loadFigureText(wrap(R"({"properties": {"Tag": ")" + std::string(100, '[') + R"("}})"), "text.fig");
+  EXPECT_EQ(liveObjectCount(), 2u);
+  EXPECT_NE(errorText([&] { loadFigureText(wrap(R"({"properties": {"Position": )" + nested(60) + "}}"), "deep.fig"); })
+                .find("is not a string, a number or an array of numbers"),
+            std::string::npos);
+}
+
+// A file is read up to its limit and no further, whatever its size.
+TEST_F(FigureFile, ALargeFileIsRefusedWithItsName) {
+  const std::string path = (dir / "huge.fig").string();
+  {
+    std::ofstream out(path);
+    out << wrap(R"({"properties": {"Name": "x"}})");
+    out << std::string((64 << 20) + 1, ' ');
+  }
+  EXPECT_EQ(errorText([&] { loadFigureFile(path); }),
+            "Cannot load figure file \"" + path + "\": the file is larger than 64 MB.");
+  EXPECT_EQ(liveObjectCount(), 1u);
+}
+
 TEST_F(FigureFile, MissingFilesSayWhereTheyWereLookedFor) {
   setenv("MEANDRIX_DATA_DIR", dir.c_str(), 1);
   const std::string text = errorText([] { mlfNHgload(str("NoSuchLayout.fig")); });

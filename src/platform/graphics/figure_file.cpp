@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <new>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,14 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kFormatName = "meandrix-figure";
 constexpr int kFormatVersion = 1;
 constexpr const char* kDefaultDataDir = "/usr/local/share/meandrix";
+
+// Limits far above any real layout (the program's own has a few dozen objects, nested ten
+// deep in JSON), so that a hostile file gives a clear error instead of exhausting the stack,
+// the memory or the user's patience.
+constexpr std::size_t kDeepestNesting = 64;              // arrays and objects inside each other
+constexpr std::uintmax_t kLargestFile = 64 << 20;        // bytes
+constexpr std::size_t kMostObjects = 200'000;            // figures, axes, controls and lines
+constexpr std::size_t kLongestText = 1 << 16;            // characters of one text value
 
 // One object of the file, checked and ready to create.
 struct ObjectPlan {
@@ -100,6 +109,48 @@ std::optional<mxArray> toArray(const Json& value) {
   return std::nullopt;
 }
 
+// Line and column of a byte offset, counted from 1.
+std::string lineAndColumn(const std::string& text, std::size_t offset) {
+  std::size_t line = 1, lineStart = 0;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// The offset of the first bracket nested deeper than kDeepestNesting, if any. The JSON library
+// builds and copies nested values recursively, so depth is checked on the raw text first: a
+// plain scan that only needs to know what lies inside strings.
+std::optional<std::size_t> tooDeepAt(const std::string& text) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;  // the escaped character cannot end the string
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kDeepestNesting) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+// True when the value is, or lists, a text longer than kLongestText.
+bool holdsLongText(const Json& value) {
+  if (value.is_string()) return value.get_ref<const std::string&>().size() > kLongestText;
+  if (!value.is_array()) return false;
+  for (const Json& item : value)
+    if (item.is_string() && item.get_ref<const std::string&>().size() > kLongestText) return true;
+  return false;
+}
+
 std::optional<ObjectType> typeFromName(const std::string& name) {
   for (ObjectType type : {ObjectType::Figure, ObjectType::Axes, ObjectType::Line, ObjectType::UiControl})
     if (classInfo(type).name == name) return type;
@@ -144,6 +195,8 @@ class Planner {
  private:
   // `parent` is empty for the figures at the top.
   ObjectPlan planObject(const Json& entry, const std::string& path, std::optional<ObjectType> parent) {
+    if (++objects_ > kMostObjects)
+      report_.fail(path, "more than " + std::to_string(kMostObjects) + " objects in one file");
     if (!entry.is_object()) report_.fail(path, "expected an object, found " + describe(entry));
     for (const auto& [key, value] : entry.items())
       if (key != "type" && key != "properties" && key != "children")
@@ -187,6 +240,9 @@ class Planner {
         report_.fail(where, "property \"" + spec->name + "\" holds a handle and cannot come from a file");
       for (const auto& [earlier, unused] : plan.properties)
         if (earlier == spec) report_.fail(where, "property \"" + spec->name + "\" is given twice");
+      if (holdsLongText(value))
+        report_.fail(where, "property \"" + spec->name + "\": a text longer than " +
+                                std::to_string(kLongestText) + " characters");
       const std::optional<mxArray> array = toArray(value);
       if (!array)
         report_.fail(where, "property \"" + spec->name + "\": " + shortDump(value) +
@@ -202,6 +258,7 @@ class Planner {
   }
 
   Reporter report_;
+  std::size_t objects_ = 0;
 };
 
 void applyProperties(GraphicsObject& object, const ObjectPlan& plan) {
@@ -291,20 +348,43 @@ std::string locateFigureFile(const std::string& name) {
 
 std::vector<Figure*> loadFigureFile(const std::string& name) {
   const std::string path = locateFigureFile(name);
+  const Reporter reporter{path};
   std::ifstream in(path, std::ios::binary);
   if (!in) mclRaise("Cannot open figure file \"" + path + "\": it cannot be read.");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return loadFigureText(text.str(), path);
+  // Read at most one byte past the limit: the size on disk may change, or not be known at all.
+  std::string text;
+  try {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size <= kLargestFile) text.reserve(static_cast<std::size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+      text.append(buffer, static_cast<std::size_t>(in.gcount()));
+      if (text.size() > kLargestFile) break;
+    }
+  } catch (const std::bad_alloc&) {
+    reporter.fail("out of memory while reading it");
+  }
+  if (text.size() > kLargestFile)
+    reporter.fail("the file is larger than " + std::to_string(kLargestFile >> 20) + " MB");
+  if (in.bad()) reporter.fail("it could not be read to the end");
+  return loadFigureText(text, path);
 }
 
 std::vector<Figure*> loadFigureText(const std::string& text, const std::string& fileName) {
   const Reporter reporter{fileName};
+  if (text.size() > kLargestFile)
+    reporter.fail("the text is larger than " + std::to_string(kLargestFile >> 20) + " MB");
+  if (const auto deep = tooDeepAt(text))
+    reporter.fail("values nested more than " + std::to_string(kDeepestNesting) + " deep at " +
+                  lineAndColumn(text, *deep));
   Json doc;
   try {
     doc = Json::parse(text);
   } catch (const Json::exception& e) {
     reporter.fail(parseProblem(e));
+  } catch (const std::bad_alloc&) {
+    reporter.fail("out of memory while reading its JSON");
   }
   std::vector<ObjectPlan> plans;
   try {
