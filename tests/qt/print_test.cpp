@@ -9,7 +9,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -367,6 +370,32 @@ TEST_F(Printing, WrongCallsAreErrorsThatWriteNothing) {
   mclEvalString("close(gcf)");
   EXPECT_EQ(errorOf([] { mlfNPrint({text("walks.svg")}); }), "print: there is no figure to print.");
   EXPECT_TRUE(QDir(folder()).isEmpty());
+}
+
+// A write the system refuses half-way (here: past a file size limit, as on a full disk) is an
+// error that quotes the system's reason, and leaves no file, or the earlier one, behind.
+TEST_F(Printing, AFailedWriteSaysWhyAndKeepsTheEarlierFile) {
+  const InFolder here(folder());
+  mlfNPrint({text("-dsvg"), text("walks.svg")});
+  const QByteArray earlier = readFile(QStringLiteral("walks.svg"));
+  ASSERT_GT(earlier.size(), 2000);
+
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // fail the write, not the process
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  mclEvalString("meandrixsw('Walk')");
+  const std::string onFile = errorOf([] { mlfNPrint({text("-dsvg"), text("walks.svg")}); });
+  const std::string onFreeName = errorOf([] { mlfNPrint({}); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(onFile, "print: cannot write \"walks.svg\" (File too large).");
+  EXPECT_EQ(onFreeName, "print: cannot write \"meandrix-figure-1.svg\" (File too large).");
+  EXPECT_EQ(readFile(QStringLiteral("walks.svg")), earlier);
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("walks.svg")});
 }
 
 TEST_F(Printing, CopyPictureFillsTheWindowWithThePlotForThePrintOnly) {

@@ -50,7 +50,9 @@ ApplicationScope::ApplicationScope(bool headless) {
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!QApplication::instance()) {
     platformBefore_ = qgetenv("QT_QPA_PLATFORM");
-    screenConfig_ = offscreenScreenConfig();
+    // Qt reads the screen file while the application is made; it goes right after, so that
+    // nothing is left in the temporary folder when the process is later killed or crashes.
+    const std::unique_ptr<QTemporaryFile> screenConfig = offscreenScreenConfig();
     previousHandler = qInstallMessageHandler(filterQtMessages);
     owned_ = std::make_unique<QApplication>(qtArgc, qtArgv);
   }

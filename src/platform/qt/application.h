@@ -6,7 +6,6 @@
 #include <memory>
 
 class QApplication;
-class QTemporaryFile;
 
 namespace qtui {
 
@@ -23,7 +22,6 @@ class ApplicationScope {
 
  private:
   QByteArray platformBefore_;  // the configuration file is ours alone
-  std::unique_ptr<QTemporaryFile> screenConfig_;
   std::unique_ptr<QApplication> owned_;
 };
 

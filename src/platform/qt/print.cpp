@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "platform/array/display.h"
@@ -36,11 +38,26 @@ QByteArray pictureOf(const graphics::Figure& figure, mclPictureFormat format) {
   return figureSvg(figure);
 }
 
+// Why a write failed. Qt keeps no reason when the system took part of the data before refusing
+// the rest (a disk that fills up half-way); the system's own error number still has it.
+QString reasonFor(const QFileDevice& file, int systemError) {
+  if (file.error() != QFileDevice::NoError || systemError == 0) return file.errorString();
+  return QString::fromLocal8Bit(std::strerror(systemError));
+}
+
+// Writes all of `bytes` and pushes them out of the file's buffer. A small picture would sit in
+// that buffer until closed, and a failure while closing goes unreported.
+void writeAll(QFileDevice& out, const QString& name, const QByteArray& bytes) {
+  errno = 0;
+  if (out.write(bytes) != bytes.size() || !out.flush()) cannotWrite(name, reasonFor(out, errno));
+}
+
 // Whole or not at all: a failed write leaves any earlier file of that name as it was.
 void writeFile(const QString& file, const QByteArray& bytes) {
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) cannotWrite(file, out.errorString());
-  if (out.write(bytes) != bytes.size() || !out.commit()) cannotWrite(file, out.errorString());
+  writeAll(out, file, bytes);
+  if (!out.commit()) cannotWrite(file, out.errorString());
 }
 
 // Creates the first free meandrix-figure-N.svg in the current folder: made new, never opened
@@ -53,10 +70,11 @@ QString saveUnderFreeName(const QByteArray& svg) {
       if (QFile::exists(name)) continue;
       cannotWrite(name, file.errorString());
     }
-    if (file.write(svg) != svg.size()) {
-      const QString reason = file.errorString();
+    try {
+      writeAll(file, name, svg);
+    } catch (const mclError&) {
       file.remove();
-      cannotWrite(name, reason);
+      throw;
     }
     return name;
   }
