@@ -9,6 +9,9 @@ packages=(
   xvfb xauth fonts-dejavu-core locales
   desktop-file-utils dpkg-dev file fakeroot
 )
+if [[ "${MEANDRIX_WITH_FUZZ:-0}" == 1 ]]; then  # tools/fuzz.sh: clang and its libFuzzer
+  packages+=(clang libclang-rt-14-dev)
+fi
 if [[ "${MEANDRIX_WITH_REFERENCE:-0}" == 1 ]]; then
   packages+=(python3 python3-numpy python3-matplotlib)
 fi
