@@ -1,10 +1,12 @@
 #include "platform/graphics/findobj.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "platform/graphics/object.h"
 #include "platform/graphics/registry.h"
+#include "platform/graphics/tag_index.h"
 
 namespace graphics {
 namespace {
@@ -62,6 +64,64 @@ struct Search {
   }
 };
 
+// The objects from just below `start` down to `object`, or nothing when `object` is not under
+// `start` or the search would not reach it (a hidden handle on the way, unless included).
+// `object` == `start` gives an empty chain with `reached` set.
+struct Chain {
+  bool reached = false;
+  std::vector<const GraphicsObject*> objects;  // from the top down
+};
+
+Chain chainTo(const GraphicsObject& object, const GraphicsObject& start, bool includeHidden) {
+  Chain chain;
+  for (const GraphicsObject* o = &object; o != &start; o = o->parent()) {
+    if (!o || (!includeHidden && !isHandleVisible(*o))) return chain;
+    chain.objects.push_back(o);
+  }
+  std::reverse(chain.objects.begin(), chain.objects.end());
+  chain.reached = true;
+  return chain;
+}
+
+// Whether the depth-first search meets the end of `a` before that of `b`: an object before
+// everything under it, newer siblings before older ones.
+bool searchedBefore(const Chain& a, const Chain& b) {
+  for (std::size_t i = 0;; ++i) {
+    if (i == b.objects.size()) return false;  // b is a, or lies above it
+    if (i == a.objects.size()) return true;
+    if (a.objects[i] != b.objects[i]) return a.objects[i]->attachOrder() > b.objects[i]->attachOrder();
+  }
+}
+
+// The Tag a search for `filters` asks for, when the tag index can answer it: one filter,
+// on Tag, for a value the index keeps.
+std::optional<mxArray> indexedTag(const std::vector<PropertyFilter>& filters) {
+  if (filters.size() != 1) return std::nullopt;
+  const PropertySpec* spec = classInfo(ObjectType::Root).find(filters.front().name);
+  if (!spec || spec->id != PropId::Tag) return std::nullopt;
+  Normalized wanted = normalizeValue(*spec, filters.front().value);
+  mxArray probe = wanted.problem.empty() ? std::move(wanted.value) : filters.front().value;
+  if (!tag_index::holds(probe)) return std::nullopt;
+  return probe;
+}
+
+// The same result as a Search from `start`, from the objects that bear the tag.
+std::vector<GraphicsObject*> findTagged(const mxArray& tag, const GraphicsObject& start,
+                                        bool includeHidden) {
+  const std::unordered_set<GraphicsObject*>* tagged = tag_index::objectsTagged(tag);
+  if (!tagged) return {};
+  std::vector<std::pair<Chain, GraphicsObject*>> found;
+  for (GraphicsObject* object : *tagged)
+    if (Chain chain = chainTo(*object, start, includeHidden); chain.reached)
+      found.emplace_back(std::move(chain), object);
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return searchedBefore(a.first, b.first); });
+  std::vector<GraphicsObject*> objects;
+  objects.reserve(found.size());
+  for (const auto& entry : found) objects.push_back(entry.second);
+  return objects;
+}
+
 }  // namespace
 
 bool sameValue(const mxArray& a, const mxArray& b) {
@@ -97,6 +157,9 @@ bool sameValue(const mxArray& a, const mxArray& b) {
 std::vector<GraphicsObject*> findObjects(const std::vector<GraphicsObject*>& starts,
                                          const std::vector<PropertyFilter>& filters,
                                          bool includeHidden) {
+  if (starts.size() == 1)
+    if (const std::optional<mxArray> tag = indexedTag(filters))
+      return findTagged(*tag, *starts.front(), includeHidden);
   Search search{filters, includeHidden, starts.size() > 1, {}, {}, {}};
   for (GraphicsObject* start : starts) search.visit(*start);
   return std::move(search.found);

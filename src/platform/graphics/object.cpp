@@ -8,13 +8,16 @@
 #include "platform/graphics/figure.h"
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/registry.h"
+#include "platform/graphics/tag_index.h"
 
 namespace graphics {
 
 GraphicsObject::GraphicsObject(ObjectType type, double handle)
     : info_(graphics::classInfo(type)), handle_(handle) {}
 
-GraphicsObject::~GraphicsObject() = default;
+GraphicsObject::~GraphicsObject() {
+  if (info_.find(PropId::Tag)) tag_index::retag(*this, stored(PropId::Tag), mxArray());
+}
 
 void failedDowncast(const GraphicsObject& object, ObjectType wanted) {
   std::fprintf(stderr, "internal error: a %s object was taken for a %s object\n",
@@ -68,6 +71,7 @@ void GraphicsObject::resetToDefaults(std::initializer_list<PropId> keep) {
   for (const PropertySpec& spec : info_.specs) {
     if (spec.readOnly || spec.computed) continue;
     if (std::find(keep.begin(), keep.end(), spec.id) != keep.end()) continue;
+    if (spec.id == PropId::Tag) tag_index::retag(*this, stored(PropId::Tag), spec.defaultValue);
     std::erase_if(values_, [&](const auto& entry) { return entry.first == spec.id; });
   }
 }
@@ -79,6 +83,7 @@ const mxArray& GraphicsObject::stored(PropId id) const {
 }
 
 void GraphicsObject::store(PropId id, mxArray value) {
+  if (id == PropId::Tag) tag_index::retag(*this, stored(PropId::Tag), value);
   for (auto& [key, stored] : values_) {
     if (key == id) {
       stored = std::move(value);

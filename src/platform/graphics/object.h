@@ -7,6 +7,7 @@
 // keeps the one handle table: a deleted object is simply no longer a handle.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ class GraphicsObject {
     return *children_[children_.size() - 1 - newestFirstIndex];
   }
   std::vector<GraphicsObject*> children() const;
+  // Grows with every attachment to a parent, so siblings compare by it in the order above.
+  std::uint64_t attachOrder() const { return attachOrder_; }
 
   // --- Properties as scripts see them (names in any case) -----------------------------
   mxArray get(std::string_view name) const;
@@ -90,6 +93,7 @@ class GraphicsObject {
   const ClassInfo& info_;
   double handle_;
   GraphicsObject* parent_ = nullptr;
+  std::uint64_t attachOrder_ = 0;
   std::vector<std::unique_ptr<GraphicsObject>> children_;  // oldest first
   std::vector<std::pair<PropId, mxArray>> values_;         // only those set since creation
   std::vector<std::pair<std::string, mxArray>> appData_;

@@ -20,6 +20,8 @@ namespace graphics {
 class ObjectTree {
  public:
   static void adopt(GraphicsObject& parent, std::unique_ptr<GraphicsObject> child) {
+    static std::uint64_t attachments = 0;
+    child->attachOrder_ = ++attachments;
     child->parent_ = &parent;
     parent.children_.push_back(std::move(child));
   }
@@ -32,17 +34,10 @@ class ObjectTree {
     child.parent_ = nullptr;
     return owned;
   }
+  // Deletes the children that match, in place: the survivors keep their order.
   template <typename Predicate>
-  static std::vector<std::unique_ptr<GraphicsObject>> releaseIf(GraphicsObject& parent,
-                                                                Predicate matches) {
-    std::vector<std::unique_ptr<GraphicsObject>> released;
-    auto& children = parent.children_;
-    const auto kept = std::stable_partition(children.begin(), children.end(),
-                                            [&](const auto& p) { return !matches(*p); });
-    std::move(kept, children.end(), std::back_inserter(released));
-    children.erase(kept, children.end());
-    for (auto& child : released) child->parent_ = nullptr;
-    return released;
+  static void eraseIf(GraphicsObject& parent, Predicate matches) {
+    std::erase_if(parent.children_, [&](const auto& p) { return matches(*p); });
   }
   static const std::vector<std::unique_ptr<GraphicsObject>>& childrenOf(GraphicsObject& o) {
     return o.children_;
@@ -211,15 +206,18 @@ void deleteObject(GraphicsObject& object) {
 }
 
 void deleteChildren(GraphicsObject& parent, ObjectType type) {
-  std::vector<GraphicsObject*> doomed;
-  for (std::size_t i = 0; i < parent.childCount(); ++i)
-    if (parent.child(i).type() == type) doomed.push_back(&parent.child(i));
-  if (doomed.empty()) return;
-  for (GraphicsObject* child : doomed) {
-    notifyChildRemoved(parent, *child);
-    unregisterSubtree(*child);
+  // No list of the doomed children is made: clearing a million lines must not need memory
+  // in proportion to them, least of all when memory is short.
+  bool any = false;
+  for (std::size_t i = 0; i < parent.childCount(); ++i) {
+    GraphicsObject& child = parent.child(i);
+    if (child.type() != type) continue;
+    any = true;
+    notifyChildRemoved(parent, child);
+    unregisterSubtree(child);
   }
-  ObjectTree::releaseIf(parent, [type](const GraphicsObject& o) { return o.type() == type; });
+  if (!any) return;
+  ObjectTree::eraseIf(parent, [type](const GraphicsObject& o) { return o.type() == type; });
   if (Axes* axes = downcast<Axes>(&parent)) axes->linesInvalidated();
   if (parent.type() == ObjectType::Figure && type == ObjectType::Axes) {
     auto& figure = downcast<Figure>(parent);

@@ -120,7 +120,7 @@ void FigureWindow::childAdded(const graphics::GraphicsObject& child) {
   } else if (child.type() == ObjectType::UiControl) {
     addControl(child);
   }
-  restack();
+  stackNewChild(child);
 }
 
 void FigureWindow::addControl(const graphics::GraphicsObject& object) {
@@ -243,6 +243,19 @@ void FigureWindow::updateFontScale() {
     control->setFontScale(scale);
     if (const auto* object = controlOf(handle)) control->show(*object);
   }
+}
+
+// A new widget starts on top, where a new control belongs. A new frame goes under the other
+// controls and axes under everything: the order restack() gives, without touching the rest.
+void FigureWindow::stackNewChild(const graphics::GraphicsObject& child) {
+  if (child.type() == ObjectType::UiControl) {
+    const auto& control = static_cast<const graphics::UiControl&>(child);
+    if (control.style() != "frame") return;
+    controls_.at(child.handle())->widget()->lower();
+  } else if (child.type() != ObjectType::Axes) {
+    return;
+  }
+  for (const auto& [handle, widget] : axes_) widget->lower();
 }
 
 void FigureWindow::restack() {

@@ -67,6 +67,8 @@ class FigureWindow : public QWidget {
  private:
   void addControl(const graphics::GraphicsObject& control);
   void place(const graphics::GraphicsObject& child, QWidget& widget);
+  void stackNewChild(const graphics::GraphicsObject& child);
+  // Frames under the other controls, axes under everything.
   void restack();
   void writeGeometryToModel();
   void reportFrameMargins();
