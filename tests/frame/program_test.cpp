@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -254,6 +255,28 @@ TEST(EndToEnd, ALongRunShowsItsProgressOnATerminalOnly) {
   EXPECT_NE(onTerminal.output.find("of 400,000 walks done (Ctrl+C stops)"), std::string::npos)
       << onTerminal.output;
   EXPECT_NE(onTerminal.output.find("\r\033[K"), std::string::npos);
+}
+
+// A layout file planted in the current folder is not opened: the program's own is. A layout
+// the user names with --layout is, and the program says which file it took.
+TEST(EndToEnd, OnlyTheProgramsOwnLayoutOrTheChosenOneIsOpened) {
+  const std::string folder = std::string(MEANDRIX_TEST_DIR) + "/planted-layout";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/Meandrix.fig")
+      << R"({"format": "meandrix-figure", "version": 1, "figures": [{"properties": {"Name": "planted"}}]})";
+  const std::string show = " --headless --exec \"disp(get(gcf,'Name'))\" 2>&1";
+  const ProgramRun own =
+      runShell("cd \"" + folder + "\" && \"" + MEANDRIX_BINARY + "\"" + show);
+  const ProgramRun chosen = runShell("cd \"" + folder + "\" && \"" + MEANDRIX_BINARY +
+                                     "\" --layout Meandrix.fig" + show);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(own.status, 0) << own.output;
+  EXPECT_EQ(own.output.find("planted"), std::string::npos) << own.output;
+  EXPECT_EQ(own.output.find("Layout:"), std::string::npos) << own.output;
+  EXPECT_EQ(chosen.status, 0) << chosen.output;
+  EXPECT_EQ(chosen.output.rfind("Layout: Meandrix.fig (chosen with --layout)\n", 0), 0u)
+      << chosen.output;
+  EXPECT_NE(chosen.output.find("planted"), std::string::npos) << chosen.output;
 }
 
 // A run that is killed, here during a long action, leaves nothing in the temporary folder.

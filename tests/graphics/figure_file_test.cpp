@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "graphics_fixture.h"
+#include "platform/array/display.h"
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
 #include "platform/graphics/figure_file.h"
@@ -182,6 +184,46 @@ TEST_F(FigureFile, MissingFilesSayWhereTheyWereLookedFor) {
   unsetenv("MEANDRIX_DATA_DIR");
   ASSERT_EQ(handles.numel(), 1u);
   EXPECT_EQ(mlfNGet(handles, str("Name")).text(), "found");
+}
+
+// The program's own layout is never taken from the current folder, where anyone may have put
+// a file of that name; other names still are. A file the user chose stands in for it, and
+// loading it says so.
+TEST_F(FigureFile, TheProgramsLayoutComesOnlyFromItsOwnFilesOrTheChosenOne) {
+  fs::create_directories(dir / "data");
+  fs::create_directories(dir / "work");
+  write("data/Trusted.fig", wrap(R"({"properties": {"Name": "installed"}})"));
+  write("work/Trusted.fig", wrap(R"({"properties": {"Name": "planted"}})"));
+  write("work/Other.fig", wrap(R"({"properties": {"Name": "other"}})"));
+  const std::string chosen = write("work/mine.fig", wrap(R"({"properties": {"Name": "chosen"}})"));
+  const fs::path before = fs::current_path();
+  fs::current_path(dir / "work");
+  setenv("MEANDRIX_DATA_DIR", (dir / "data").c_str(), 1);
+  std::ostringstream console;
+  std::ostream* savedConsole = mclSetConsole(&console);
+  const auto nameOf = [](const char* file) { return mlfNGet(mlfNHgload(str(file)), str("Name")).text(); };
+
+  setProgramLayout("Trusted.fig", "");
+  const std::string installed = nameOf("Trusted.fig");
+  const std::string other = nameOf("Other.fig");
+  const std::string planted = nameOf("./Trusted.fig");  // named with its folder: used as given
+  const std::string quiet = console.str();
+  setProgramLayout("Trusted.fig", chosen);
+  const std::string chosenName = nameOf("Trusted.fig");
+  setProgramLayout("Trusted.fig", chosen + ".missing");
+  const std::string missing = errorText([&] { nameOf("Trusted.fig"); });
+
+  setProgramLayout("", "");
+  mclSetConsole(savedConsole);
+  unsetenv("MEANDRIX_DATA_DIR");
+  fs::current_path(before);
+  EXPECT_EQ(installed, "installed");
+  EXPECT_EQ(other, "other");
+  EXPECT_EQ(planted, "planted");
+  EXPECT_EQ(quiet, "");
+  EXPECT_EQ(chosenName, "chosen");
+  EXPECT_EQ(console.str(), "Layout: " + chosen + " (chosen with --layout)\n");
+  EXPECT_EQ(missing, "Cannot open figure file \"" + chosen + ".missing\": no such file.");
 }
 
 TEST_F(FigureFile, ValidFileBuildsTheTreeInCreationOrder) {

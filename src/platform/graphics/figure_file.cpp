@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/array/display.h"
 #include "platform/array/mxError.h"
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
@@ -308,10 +309,22 @@ std::string parseProblem(const std::exception& e) {
   return "bad JSON: " + text;
 }
 
-std::vector<fs::path> searchDirectories() {
+// The program's own layout: its bare file name, and the file the user chose instead, if any.
+struct ProgramLayout {
+  std::string name;
+  std::string chosenFile;
+};
+
+ProgramLayout& programLayout() {
+  static ProgramLayout layout;
+  return layout;
+}
+
+// Where the program's own files are: beside the executable (the build tree), the installed
+// data folder relative to it, and the data folder (MEANDRIX_DATA_DIR, else the default).
+std::vector<fs::path> programDirectories() {
   std::vector<fs::path> dirs;
   std::error_code error;
-  if (fs::path cwd = fs::current_path(error); !error) dirs.push_back(cwd);
   if (fs::path exe = fs::read_symlink("/proc/self/exe", error); !error) {
     dirs.push_back(exe.parent_path());
     // An installed program (bin/meandrix) keeps its layout in share/meandrix beside bin/,
@@ -320,6 +333,18 @@ std::vector<fs::path> searchDirectories() {
   }
   const char* dataDir = std::getenv("MEANDRIX_DATA_DIR");
   dirs.emplace_back(dataDir && *dataDir ? dataDir : kDefaultDataDir);
+  return dirs;
+}
+
+// A bare name is looked for in the current folder first, then among the program's own files;
+// the program's own layout only among its own files, since a file planted in the current
+// folder would run its callbacks with the user's rights.
+std::vector<fs::path> searchDirectories(const std::string& name) {
+  std::vector<fs::path> dirs;
+  std::error_code error;
+  if (name != programLayout().name)
+    if (fs::path cwd = fs::current_path(error); !error) dirs.push_back(cwd);
+  for (fs::path& dir : programDirectories()) dirs.push_back(std::move(dir));
   return dirs;
 }
 
@@ -337,8 +362,13 @@ std::string locateFigureFile(const std::string& name) {
     if (!isFile(name)) mclRaise(failure + "no such file.");
     return name;
   }
+  if (name == programLayout().name && !programLayout().chosenFile.empty()) {
+    const std::string& chosen = programLayout().chosenFile;
+    if (!isFile(chosen)) mclRaise("Cannot open figure file \"" + chosen + "\": no such file.");
+    return chosen;
+  }
   std::string searched;
-  for (const fs::path& dir : searchDirectories()) {
+  for (const fs::path& dir : searchDirectories(name)) {
     const fs::path candidate = dir / name;
     if (isFile(candidate)) return candidate.string();
     searched += (searched.empty() ? "" : ", ") + dir.string();
@@ -346,8 +376,14 @@ std::string locateFigureFile(const std::string& name) {
   mclRaise(failure + "no such file in " + searched + ".");
 }
 
+void setProgramLayout(const std::string& name, const std::string& chosenFile) {
+  programLayout() = {name, chosenFile};
+}
+
 std::vector<Figure*> loadFigureFile(const std::string& name) {
   const std::string path = locateFigureFile(name);
+  if (name == programLayout().name && path == programLayout().chosenFile)
+    mclConsole() << "Layout: " << path << " (chosen with --layout)\n";
   const Reporter reporter{path};
   std::ifstream in(path, std::ios::binary);
   if (!in) mclRaise("Cannot open figure file \"" + path + "\": it cannot be read.");

@@ -24,8 +24,16 @@ class Figure;
 
 // Where a name is found: a name with a directory is used as given; a bare name is looked for
 // in the current directory, then the executable's directory, then share/meandrix beside the
-// executable's directory (an installed tree), then the data directory (MEANDRIX_DATA_DIR from the environment, else /usr/local/share/meandrix).
+// executable's directory (an installed tree), then the data directory (MEANDRIX_DATA_DIR from
+// the environment, else /usr/local/share/meandrix).
+//
+// The program's own layout (setProgramLayout) is never taken from the current directory: a
+// layout's callbacks run with the user's rights, so only the program's own copy, or a file the
+// user named, is trusted. A chosen file stands in for it wherever that name is opened.
 std::string locateFigureFile(const std::string& name);
+// `name` is the bare file name of the program's layout ("Meandrix.fig"); `chosenFile` is empty,
+// or the file the user chose instead (loading it says so on the console).
+void setProgramLayout(const std::string& name, const std::string& chosenFile);
 
 // Creates the figures of the file (new numbers, the lowest free) and returns them in file order.
 std::vector<Figure*> loadFigureFile(const std::string& name);

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/array/array.h"
+#include "platform/graphics/figure_file.h"
 #include "platform/qt/application.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/front_end.h"
@@ -35,6 +36,14 @@ void waitUntilWindowsAreShown() {
   }
 }
 
+// The main window function opens its layout under its own name: that name's .fig is the
+// program's layout, which only --layout replaces and the current folder never does.
+std::string programLayoutName(mlxFunctionPtr mainFunction, const mclMainInfo* info) {
+  for (int i = 0; info && i < info->function_count; ++i)
+    if (info->functions[i].function == mainFunction) return std::string(info->functions[i].name) + ".fig";
+  return {};
+}
+
 }  // namespace
 
 int mclRunProgram(const mclOptions& options, mlxFunctionPtr mainFunction, const mclMainInfo* info) {
@@ -45,6 +54,7 @@ int mclRunProgram(const mclOptions& options, mlxFunctionPtr mainFunction, const 
   }
   const qtui::ApplicationScope application(options.headless);
   mclSeedRandom(options.seed ? *options.seed : mclFreshSeed());
+  graphics::setProgramLayout(programLayoutName(mainFunction, info), options.layoutFile);
   mclStartProgram(info);
   mclInstallInterruptHandler();
   bool ok = true;

@@ -60,7 +60,7 @@ mclOptionsResult mclParseOptions(int argc, const char* const argv[]) {
         result.error = badSeed(name);
         return result;
       }
-    } else if (name == "--exec" || name == "--grab" || name == "--print") {
+    } else if (name == "--exec" || name == "--grab" || name == "--print" || name == "--layout") {
       const char* text = takeValue();
       if (!text) {
         result.error = std::string(name) + " needs a value";
@@ -70,6 +70,12 @@ mclOptionsResult mclParseOptions(int argc, const char* const argv[]) {
         o.execs.emplace_back(text);
       } else if (name == "--grab") {
         o.grabFile = text;
+      } else if (name == "--layout") {
+        if (!*text) {
+          result.error = "--layout needs a file name";
+          return result;
+        }
+        o.layoutFile = text;
       } else {
         if (!mclPictureFormatOfFile(text)) {
           result.error = "--print needs a file ending in .png, .svg or .pdf: " + std::string(text);
@@ -94,7 +100,8 @@ mclOptionsResult mclParseOptions(int argc, const char* const argv[]) {
 
 std::string mclUsage(const char* program) {
   return std::string("usage: ") + program +
-         " [--headless] [--seed N] [--exec STRING]... [--grab FILE.png] [--print FILE.png|.svg|.pdf]"
+         " [--headless] [--seed N] [--layout FILE.fig] [--exec STRING]... [--grab FILE.png]"
+         " [--print FILE.png|.svg|.pdf]"
          " [--help] [--version]";
 }
 
@@ -107,6 +114,9 @@ std::string mclHelpText(const char* program) {
          "  --headless        no window system: start, run the --exec strings, then end\n"
          "  --seed N          seed of the random stream (default: a fresh seed each run;\n"
          "                    the environment variable MEANDRIX_SEED is used when this is absent)\n"
+         "  --layout FILE     open the window from FILE instead of the program's own layout;\n"
+         "                    its callbacks run as the program's own do, so use only a file\n"
+         "                    you trust (the current folder is never searched for one)\n"
          "  --exec STRING     run STRING after start-up as if a control had fired it, e.g.\n"
          "                    --exec \"meandrixsw('Walk')\"; may be repeated, runs in order\n"
          "  --grab FILE       after the --exec strings, save a PNG of the window as shown\n"

@@ -16,6 +16,7 @@ struct mclOptions {
   std::string grabFile;            // PNG of the window as shown
   std::string printFile;           // the figure without controls; format by extension
                                    // (picture_format.h)
+  std::string layoutFile;          // a window layout the user chose instead of the program's
 };
 
 struct mclOptionsResult {
