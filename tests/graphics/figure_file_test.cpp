@@ -118,7 +118,10 @@ TEST_F(FigureFile, HostileFilesAreRefusedAtTheirLimits) {
   };
   const auto controls = [](std::size_t count) {
     std::string children;
-    for (std::size_t i = 0; i < count; ++i) children += (i ? "," : "") + std::string(R"({"type":"uicontrol"})");
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0) children += ',';
+      children += R"({"type":"uicontrol"})";
+    }
     return wrap(R"({"children": [)" + children + "]}");
   };
   const std::vector<std::pair<std::string, std::string>> cases = {
