@@ -5,7 +5,8 @@
 //      (goal: the same within noise);
 //   2. a one-walk press after 10^6 lines are in the plot (goal: under 50 ms), then Clear and
 //      closing that window;
-//   3. opening layouts of 2,000 to 100,000 controls (goal: time linear in their size).
+//   3. opening layouts of 1,000 to 9,999 controls and an axes, the most one window holds
+//      (goal: time linear in their size), and refusing one of 100,000.
 //
 // Pictures are painted between presses (untimed), as the window would.
 #include <algorithm>
@@ -113,23 +114,36 @@ std::string layoutWith(int controls) {
 void layoutsOfManyControls() {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / "meandrix-bench-layout.fig";
-  for (int controls : {2000, 10000, 20000, 100000}) {
+  for (int controls : {1000, 2000, 5000, 9999}) {  // with the axes, up to the most a window holds
     std::ofstream(file) << layoutWith(controls);
     const double open = millisecondsOf([&] {
       run("openfig('" + file.string() + "','new')");
       qtui::FrontEnd::flush();
     });
-    std::printf("layout of %6d controls: opened in %8.1f ms, %.1f us per control\n", controls,
-                open, 1000 * open / controls);
+    std::printf("layout of %6d controls: opened and shown in %8.1f ms, %.1f us per control\n",
+                controls, open, 1000 * open / controls);
     run("close(gcf)");
     qtui::FrontEnd::flush();
   }
+  // More controls than one window can paint: refused before anything is made.
+  std::ofstream(file) << layoutWith(100000);
+  std::string error;
+  const double refused = millisecondsOf([&] {
+    try {
+      run("openfig('" + file.string() + "','new')");
+    } catch (const mclError& e) {
+      error = e.what();
+    }
+  });
+  std::printf("layout of 100000 controls: refused in %.1f ms (%s)\n", refused,
+              error.substr(error.rfind(": ") + 2).c_str());
   std::filesystem::remove(file);
 }
 
 }  // namespace
 
 int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each result as soon as it is known
   setenv("MEANDRIX_DATA_DIR", MEANDRIX_SOURCE_DIR "/resources", 1);
   qtui::ApplicationScope application(true);
   std::ostringstream console;  // the result box's handle, shown after every press

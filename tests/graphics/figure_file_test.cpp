@@ -14,6 +14,7 @@
 #include "platform/graphics/line.h"
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/registry.h"
+#include "platform/graphics/root.h"
 
 using namespace graphics;
 namespace fs = std::filesystem;
@@ -116,20 +117,27 @@ TEST_F(FigureFile, HostileFilesAreRefusedAtTheirLimits) {
   const auto nested = [](std::size_t depth) {
     return std::string(depth, '[') + "1" + std::string(depth, ']');
   };
-  const auto controls = [](std::size_t count) {
-    std::string children;
+  const auto repeated = [](const char* entry, std::size_t count) {
+    std::string list;
     for (std::size_t i = 0; i < count; ++i) {
-      if (i > 0) children += ',';
-      children += R"({"type":"uicontrol"})";
+      if (i > 0) list += ',';
+      list += entry;
     }
-    return wrap(R"({"children": [)" + children + "]}");
+    return list;
+  };
+  const auto controls = [&](std::size_t count) {
+    return wrap(R"({"children": [)" + repeated(R"({"type":"uicontrol"})", count) + "]}");
+  };
+  const auto lines = [&](std::size_t count) {
+    return wrap(R"({"children": [{"type": "axes", "children": [)" + repeated(R"({"type":"line"})", count) + "]}]}");
   };
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"format": "meandrix-figure", "version": )" + nested(100000) + "}",
        "values nested more than 64 deep at line 1, column 105."},
       {wrap(R"({"children": [{"type": "axes", "properties": {"XLim": )" + nested(70) + "}}]}"),
        "values nested more than 64 deep at line 1, column 169."},
-      {controls(200000), "figures[0].children[199999]: more than 200000 objects in one file."},
+      {lines(200000), "figures[0].children[0].children[199998]: more than 200000 objects in one file."},
+      {controls(10001), "figures[0] (figure): 10001 children; a figure may hold at most 10000 controls and axes."},
       {wrap(R"({"children": [{"type": "uicontrol", "properties": {"String": ")" +
             std::string(70000, 'x') + R"("}}]})"),
        "figures[0].children[0] (uicontrol): property \"String\": a text longer than 65536 characters."},
@@ -147,6 +155,9 @@ TEST_F(FigureFile, HostileFilesAreRefusedAtTheirLimits) {
     EXPECT_EQ(text.substr(prefix.size(), cases[i].second.size()), cases[i].second) << text.substr(0, 300);
     EXPECT_EQ(liveObjectCount(), 1u);
   }
+  loadFigureText(controls(10000), "most.fig");
+  EXPECT_EQ(liveObjectCount(), 10002u);
+  for (GraphicsObject* figure : root().children()) deleteObject(*figure);
   // Brackets inside texts do not count, and 64 levels are still read (and judged as a value).
   loadFigureText(wrap(R"({"properties": {"Tag": ")" + std::string(100, '[') + R"("}})"), "text.fig");
   EXPECT_EQ(liveObjectCount(), 2u);

@@ -33,6 +33,9 @@ constexpr const char* kDefaultDataDir = "/usr/local/share/meandrix";
 constexpr std::size_t kDeepestNesting = 64;              // arrays and objects inside each other
 constexpr std::uintmax_t kLargestFile = 64 << 20;        // bytes
 constexpr std::size_t kMostObjects = 200'000;            // figures, axes, controls and lines
+// The window system paints a window's widgets recursively, one level per sibling: some 28,000
+// controls in one window overflow its stack.
+constexpr std::size_t kMostWidgetsPerFigure = 10'000;    // controls and axes
 constexpr std::size_t kLongestText = 1 << 16;            // characters of one text value
 
 // One object of the file, checked and ready to create.
@@ -224,6 +227,9 @@ class Planner {
 
     if (const auto children = entry.find("children"); children != entry.end()) {
       if (!children->is_array()) report_.fail(where, "\"children\" must be an array");
+      if (plan.type == ObjectType::Figure && children->size() > kMostWidgetsPerFigure)
+        report_.fail(where, std::to_string(children->size()) + " children; a figure may hold at most " +
+                                std::to_string(kMostWidgetsPerFigure) + " controls and axes");
       for (std::size_t i = 0; i < children->size(); ++i)
         plan.children.push_back(planObject((*children)[i], path + ".children[" + std::to_string(i) + "]", plan.type));
     }
