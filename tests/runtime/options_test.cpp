@@ -30,13 +30,15 @@ mclOptionsResult parse(std::vector<const char*> words) {
 TEST(Options, GoodCommandLines) {
   const SeedVariable none(nullptr);
   const mclOptionsResult r = parse({"--headless", "--seed", "42", "--exec", "meandrixsw('Walk')",
-                                    "--exec=disp(1)", "--print", "out.svg", "--grab=w.png"});
+                                    "--exec=disp(1)", "--print", "out.svg", "--grab=w.png",
+                                    "--layout", "mine.fig"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_EQ(r.options.execs, (std::vector<std::string>{"meandrixsw('Walk')", "disp(1)"}));
   EXPECT_EQ(r.options.printFile, "out.svg");
   EXPECT_EQ(r.options.grabFile, "w.png");
+  EXPECT_EQ(r.options.layoutFile, "mine.fig");
   EXPECT_TRUE(parse({}).error.empty());
   EXPECT_TRUE(parse({"--help"}).options.help);
   EXPECT_TRUE(parse({"--version"}).options.version);
@@ -56,6 +58,8 @@ TEST(Options, BadCommandLines) {
       {{"--seed", " -1"}, "--seed needs a whole number from 0 to 18446744073709551615"},
       {{"--seed=18446744073709551616"}, "--seed needs a whole number from 0 to 18446744073709551615"},
       {{"--exec"}, "--exec needs a value"},
+      {{"--layout"}, "--layout needs a value"},
+      {{"--layout="}, "--layout needs a file name"},
       {{"--print", "out.bmp"}, "--print needs a file ending in .png, .svg or .pdf: out.bmp"},
   };
   const SeedVariable none(nullptr);
