@@ -16,7 +16,10 @@ GraphicsObject::GraphicsObject(ObjectType type, double handle)
     : info_(graphics::classInfo(type)), handle_(handle) {}
 
 GraphicsObject::~GraphicsObject() {
-  if (info_.find(PropId::Tag)) tag_index::retag(*this, stored(PropId::Tag), mxArray());
+  // Only a Tag this object set can be in the index. Its own values are all it reads: at exit
+  // the class tables may already be gone when the last objects go.
+  for (const auto& [id, value] : values_)
+    if (id == PropId::Tag) tag_index::retag(*this, value, mxArray());
 }
 
 void failedDowncast(const GraphicsObject& object, ObjectType wanted) {

@@ -8,9 +8,10 @@ namespace {
 
 using Index = std::unordered_map<std::u16string, std::unordered_set<GraphicsObject*>>;
 
+// Never destroyed: objects that outlive the program's end still leave it on their way out.
 Index& index() {
-  static Index byTag;
-  return byTag;
+  static Index* const byTag = new Index;
+  return *byTag;
 }
 
 }  // namespace
