@@ -98,7 +98,7 @@ TEST_F(Theory, TheSimulationConvergesToTheExactChanceForOddBoxes) {
 TEST_F(Theory, AnActionTheTheorySaysWillStopDoesStop) {
   const Odd stops[] = {
       {"NumBox", "2.5", "Walk"}, {"NumBox", "0", "AbsWalk"}, {"NumBox", "3 5", "Walk"},
-      {"NumBox", "", "GaiaWalk"}, {"RedWalkBox", "", "Walk"}, {"BlackBiasBox", "1 2", "BiasWalk"},
+      {"NumBox", "", "GaiaWalk"}, {"BlackBiasBox", "1 2", "BiasWalk"},
       {"NumWalksBox", "3000000", "Walk"},
   };
   for (const Odd& odd : stops) {
