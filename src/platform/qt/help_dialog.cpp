@@ -19,8 +19,7 @@ button draws as many walks as <i>Number of walks</i> says, each with as many pos
 <p>Think of a deck of red and black cards: before each step one card is drawn; red steps up,
 black steps down. So the chance of a step up is
 <b>red &divide; (red + black)</b>: 26 red and 26 black give 26/52 = 0.50, a fair walk;
-27 red and 25 black give 27/52 &asymp; 0.52, a walk that drifts upward. The chance each pair
-of boxes gives is shown beside it as you type.</p>
+27 red and 25 black give 27/52 &asymp; 0.52, a walk that drifts upward.</p>
 
 <h3>The models</h3>
 <ul>
