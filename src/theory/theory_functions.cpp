@@ -268,11 +268,11 @@ std::string joined(const std::string& first, const std::vector<std::string>& mor
   return text;
 }
 
-std::string lineFor(const Action& action) {
-  Inputs in;
+std::string lineFor(const Action& action, Inputs& in) {
   try {
     in = inputsOf(action);
   } catch (const mclError& e) {
+    in.stops = e.what();
     return std::string("No exact chance: ") + e.what();
   }
   if (!in.stops.empty()) return joined("No exact chance: " + in.stops + ".", in.notes);
@@ -284,6 +284,35 @@ std::string lineFor(const Action& action) {
       theory::chanceSentence(action.absolute, in.rule.target, chance.probability) + " " +
       theory::rangeSentence(in.walks, theory::countRange(in.walks, chance.probability));
   return joined(sentence, in.notes);
+}
+
+// The plot's own explanation of an action's lines: the y-axis label (signed positions,
+// distances, or both once both kinds of lines are in the plot), the target line, and the
+// self-correcting model's band. The axes show the band only while that model's lines are in.
+const char* const kSigned = "Steps from zero";
+const char* const kAbsolute = "Distance from zero";
+const char* const kBoth = "Steps or distance from zero";
+
+void explainPlot(const Action& action, const Inputs& in) {
+  const mxArray axes = mlfGca();
+  const mxArray yLabel = mxArray::String("YLabel");
+  const std::string wanted = action.absolute ? kAbsolute : kSigned;
+  const bool hasLines = !mlfFindobj({axes, mxArray::String("Type"), mxArray::String("line")}).isEmpty();
+  const std::string now = mlfNGet(axes, yLabel).text();
+  mlfNSet(axes, yLabel, mxArray::String(!hasLines || now == wanted ? wanted : kBoth));
+  const double target = in.rule.target;
+  mlfNSet(axes, mxArray::String("TargetY"),
+          std::isfinite(target) && in.stops.empty() ? mxArray::Double(target) : mxArray::Empty());
+  if (action.selfCorrecting && std::isfinite(in.rule.above) && std::isfinite(in.rule.below) &&
+      in.rule.below <= in.rule.above)
+    mlfNSet(axes, mxArray::String("BandY"), mxArray::Row({in.rule.below, in.rule.above}));
+}
+
+void clearPlotExplanation() {
+  const mxArray axes = mlfGca();
+  mlfNSet(axes, mxArray::String("YLabel"), mxArray::String(kSigned));
+  mlfNSet(axes, mxArray::String("TargetY"), mxArray::Empty());
+  mlfNSet(axes, mxArray::String("BandY"), mxArray::Empty());
 }
 
 void setLine(const mxArray& line, const std::string& text) {
@@ -346,9 +375,15 @@ void mlxTheoryline(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
   if (line.isEmpty()) return;
   if (name == "Clear") {
     clearLine(line);
+    clearPlotExplanation();
     return;
   }
   const Action* action = actionNamed(name);
-  setLine(line, action ? lineFor(*action)
-                       : "No exact chance: \"" + name + "\" is not one of the six model actions.");
+  if (!action) {
+    setLine(line, "No exact chance: \"" + name + "\" is not one of the six model actions.");
+    return;
+  }
+  Inputs in;
+  setLine(line, lineFor(*action, in));
+  explainPlot(*action, in);
 }

@@ -19,6 +19,7 @@
 
 #include "platform/graphics/axes.h"
 #include "platform/graphics/line.h"
+#include "platform/graphics/plot_key.h"
 #include "platform/qt/axes_painter.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/model_text.h"
@@ -203,7 +204,7 @@ class Printing : public ProgramWindowTest {
   }
 
   // The labels the axes' ticks have on screen, sorted.
-  // The tick labels and the axis labels.
+  // The tick labels, the axis labels and the key.
   std::vector<std::string> plotTexts() {
     std::vector<std::string> labels;
     for (const std::vector<double>& ticks : {walkAxes().xTicks(), walkAxes().yTicks()}) {
@@ -212,19 +213,25 @@ class Printing : public ProgramWindowTest {
     }
     for (graphics::PropId id : {graphics::PropId::XLabel, graphics::PropId::YLabel})
       labels.push_back(walkAxes().text(id));
+    for (const graphics::KeyEntry& entry : graphics::keyEntries(walkAxes()))
+      labels.push_back(entry.text);
     std::sort(labels.begin(), labels.end());
     return labels;
   }
 
   // No word of any control ("Red cards", "Walk", the result sentence...) is in the picture.
-  // Numbers are left out: a box's "10" may well be a tick label.
+  // Numbers are left out: a box's "10" may well be a tick label; so are words the key says
+  // too (a model's name is both a control's title and a key entry).
   void expectNoControlTexts(const QByteArray& picture) {
+    QString key;
+    for (const graphics::KeyEntry& entry : graphics::keyEntries(walkAxes()))
+      key += QString::fromStdString(entry.text) + '\n';
     for (const graphics::GraphicsObject* child : figure().children()) {
       if (child->type() != graphics::ObjectType::UiControl) continue;
       for (const QString& line : qtui::textOf(child->stored(graphics::PropId::String)).split('\n')) {
         bool isNumber = false;
         line.toDouble(&isNumber);
-        if (!line.isEmpty() && !isNumber) {
+        if (!line.isEmpty() && !isNumber && !key.contains(line)) {
           EXPECT_FALSE(picture.contains(line.toUtf8())) << line.toStdString();
         }
       }
@@ -246,7 +253,8 @@ TEST_F(Printing, TheSvgHoldsTheWalksAndTheTickLabelsInARealFontAndNoControl) {
   EXPECT_EQ(content.height, QStringLiteral("%1px").arg(size.height()));
   const int walks = static_cast<int>(walkAxes().lines().size());
   EXPECT_GT(walks, 0);
-  EXPECT_EQ(content.bluePolylines, walks);  // each walk lies inside the box: one run each
+  // Each walk lies inside the box: one run each; and the key's sample of the blue lines.
+  EXPECT_EQ(content.bluePolylines, walks + 1);
   EXPECT_EQ(content.texts, plotTexts());
   const QString family = QFontInfo(QGuiApplication::font()).family();
   EXPECT_EQ(content.textFamilies, std::set<QString>{family});
@@ -416,8 +424,11 @@ TEST_F(Printing, CopyPictureFillsTheWindowWithThePlotForThePrintOnly) {
   // The axes were [6 3 70 30] characters of 7 x 16 pixels, a plot box of 490 x 480 pixels, in a
   // client area of 840 x 640; the picture is cut to the box, its tick labels and a small margin,
   // with no band where the controls were (300 pixels on the right, 112 at the top).
-  ASSERT_EQ(content.whiteRects.size(), 1u);
-  const QRect box = content.whiteRects[0];
+  // The plot box and the key's frame inside it are white; the box is the larger.
+  ASSERT_EQ(content.whiteRects.size(), 2u);
+  const QRect box = std::max(content.whiteRects[0], content.whiteRects[1], [](const QRect& a, const QRect& b) {
+    return a.width() * a.height() < b.width() * b.height();
+  });
   EXPECT_EQ(box.size(), QSize(490, 480));
   const QRect view = content.viewBox;
   EXPECT_EQ(content.width, QStringLiteral("%1px").arg(view.width()));
@@ -437,7 +448,7 @@ TEST_F(Printing, CopyPictureFillsTheWindowWithThePlotForThePrintOnly) {
     EXPECT_GE(m.room, 8) << m.side;
     EXPECT_LE(m.room, m.most) << m.side;
   }
-  EXPECT_EQ(content.bluePolylines, static_cast<int>(walkAxes().lines().size()));
+  EXPECT_EQ(content.bluePolylines, static_cast<int>(walkAxes().lines().size()) + 1);  // and the key
   expectNoControlTexts(svg);
 
   EXPECT_EQ(mlfNGet(axes, text("Units")).text(), units);

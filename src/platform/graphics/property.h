@@ -31,7 +31,8 @@ enum class PropId : std::uint8_t {
   CloseRequestFcn, Callback, FileName,
   // Axes
   XLim, YLim, XLimMode, YLimMode, XTick, YTick, XTickMode, YTickMode, NextPlot, Box, XGrid,
-  YGrid, Title, XLabel, YLabel, FontSize, ColorOrder,
+  YGrid, Title, XLabel, YLabel, FontSize, ColorOrder, KeyStyles, KeyNames, TargetY, BandY,
+  BandStyle,
   // Line
   XData, YData, LineStyle, Marker, LineWidth, MarkerSize,
   // Uicontrol

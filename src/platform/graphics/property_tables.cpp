@@ -132,6 +132,12 @@ std::vector<PropertySpec> axesSpecs() {
            stored(P::XLabel, "XLabel", K::Text, text("")),
            stored(P::YLabel, "YLabel", K::Text, text("")),
            stored(P::FontSize, "FontSize", K::PositiveNumber, num(10)),
+           // The plot's key and its reference marks (plot_key.h).
+           stored(P::KeyStyles, "KeyStyles", K::TextOrList, text("")),
+           stored(P::KeyNames, "KeyNames", K::TextOrList, text("")),
+           stored(P::TargetY, "TargetY", K::Numbers, mxArray::Empty()),
+           stored(P::BandY, "BandY", K::Numbers, mxArray::Empty()),
+           stored(P::BandStyle, "BandStyle", K::Text, text("")),
        })
     specs.push_back(std::move(s));
   return specs;

@@ -18,6 +18,7 @@
 #include "platform/qt/geometry.h"
 #include "platform/render/line_raster.h"
 #include "platform/qt/model_text.h"
+#include "platform/qt/plot_key_painter.h"
 
 namespace qtui {
 namespace {
@@ -271,13 +272,16 @@ void paintUnderLines(QPainter& painter, const graphics::Axes& axes, const AxesLa
   if (axes.text(PropId::Color) != "none")
     painter.fillRect(layout.box, colorOf(axes.color(PropId::Color)));
   drawGrid(painter, axes, layout.box, layout.ticks);
+  paintBand(painter, axes, layout.box, layout.my);
 }
 
 void paintOverLines(QPainter& painter, const graphics::Axes& axes, const AxesLayout& layout) {
   drawMarkers(painter, layout.box, layout.mx, layout.my, layout.lines);
   if (layout.shown) {
+    paintTargets(painter, axes, layout.box, layout.my);
     drawBoxAndTicks(painter, axes, layout.box, layout.ticks);
     drawTexts(painter, axes, layout.box, layout.ticks);
+    paintKey(painter, axes, layout.box);
   }
 }
 

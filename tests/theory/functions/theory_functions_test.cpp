@@ -132,6 +132,24 @@ TEST_F(Theory, TheLineSaysTheChanceTheRangeAndWhatABoxMeans) {
   EXPECT_EQ(line(), first);
 }
 
+TEST_F(Theory, ThePlotExplainsItsLinesUntilClear) {
+  const mxArray axes = mlfGca();
+  const auto yLabel = [&] { return get(axes, "YLabel").text(); };
+  EXPECT_EQ(yLabel(), "Steps from zero");
+  mclEvalString("theoryline('AbsWalk'); meandrixsw('AbsWalk')");
+  EXPECT_EQ(yLabel(), "Distance from zero");
+  EXPECT_EQ(numbersOf(axes, "TargetY"), (std::vector<double>{10}));
+  mclEvalString("theoryline('GaiaWalk'); meandrixsw('GaiaWalk')");
+  EXPECT_EQ(yLabel(), "Steps or distance from zero");
+  EXPECT_EQ(numbersOf(axes, "BandY"), (std::vector<double>{-10, 10}));
+  mclEvalString("meandrixsw('Clear'); theoryline('Clear')");
+  EXPECT_EQ(yLabel(), "Steps from zero");
+  EXPECT_TRUE(get(axes, "TargetY").isEmpty());
+  EXPECT_TRUE(get(axes, "BandY").isEmpty());
+  mclEvalString("theoryline('Walk'); meandrixsw('Walk')");
+  EXPECT_EQ(yLabel(), "Steps from zero");
+}
+
 TEST_F(Theory, ExceedchanceWantsAModelAction) {
   for (const char* wrong : {"Clear", "walk", ""})
     EXPECT_EQ(errorOf([&] { exceedchance(wrong); }).rfind("exceedchance: ", 0), 0u) << wrong;
