@@ -308,7 +308,7 @@ TEST_F(Printing, ADensePlotIsShadedInThePngAndEmbeddedAsOnePictureInTheSvg) {
   mlfNPrint({text("-dsvg"), text(path("dense.svg"))});
   const QByteArray svg = readFile(path("dense.svg"));
   EXPECT_EQ(svg.count("<image"), 1);
-  EXPECT_EQ(readSvg(svg).bluePolylines, 0);
+  EXPECT_EQ(readSvg(svg).bluePolylines, 1);  // the key's sample only
   EXPECT_EQ(readSvg(svg).texts, plotTexts());
   EXPECT_LT(svg.size(), 1'000'000);
 }

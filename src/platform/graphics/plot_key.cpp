@@ -1,6 +1,8 @@
 #include "platform/graphics/plot_key.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/array/mxError.h"
@@ -32,14 +34,53 @@ std::optional<LineSpec> specOf(const std::string& text) {
   }
 }
 
-bool drawnWith(const Line& line, const LineSpec& spec) {
-  return line.isOn(PropId::Visible) && (!spec.color || line.color(PropId::Color) == *spec.color) &&
-         line.text(PropId::LineStyle) == spec.lineStyle && line.text(PropId::Marker) == spec.marker;
+// How a visible line looks, as far as the key cares.
+struct Look {
+  Rgb color;
+  std::string lineStyle, marker;
+  bool operator==(const Look&) const = default;
+};
+
+// The distinct looks of an axes' visible lines. A plot may hold hundreds of thousands of lines
+// of a few looks and is repainted while a run adds to them: the looks are kept per axes, and
+// when only lines were added since, only those are looked at.
+struct Looks {
+  double axes = -1;
+  std::uint64_t revision = 0;
+  std::size_t lines = 0;
+  std::vector<Look> looks;
+};
+
+void addLooks(std::vector<Look>& looks, const std::vector<Line*>& lines, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Line& line = *lines[i];
+    if (!line.isOn(PropId::Visible)) continue;
+    Look look{line.color(PropId::Color), line.text(PropId::LineStyle), line.text(PropId::Marker)};
+    if (std::find(looks.begin(), looks.end(), look) == looks.end()) looks.push_back(std::move(look));
+  }
+}
+
+const std::vector<Look>& looksOf(const Axes& axes) {
+  static Looks cache;
+  if (cache.axes == axes.handle() && cache.revision == axes.revision()) return cache.looks;
+  const std::vector<Line*> lines = axes.lines();  // newest first
+  if (cache.axes != axes.handle() || lines.size() <= cache.lines) {
+    cache.looks.clear();
+    addLooks(cache.looks, lines, lines.size());
+  } else {
+    addLooks(cache.looks, lines, lines.size() - cache.lines);
+  }
+  cache.axes = axes.handle();
+  cache.revision = axes.revision();
+  cache.lines = lines.size();
+  return cache.looks;
 }
 
 bool anyLineDrawnWith(const Axes& axes, const LineSpec& spec) {
-  for (const Line* line : axes.lines())
-    if (drawnWith(*line, spec)) return true;
+  for (const Look& look : looksOf(axes))
+    if ((!spec.color || look.color == *spec.color) && look.lineStyle == spec.lineStyle &&
+        look.marker == spec.marker)
+      return true;
   return false;
 }
 
