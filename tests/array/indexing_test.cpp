@@ -247,7 +247,7 @@ TEST(Indexing, EndSizeLength) {
   EXPECT_EQ(mlfSize(m, num(2)).scalar(), 3);
   EXPECT_EQ(mlfSize(m, num(3)).scalar(), 1);
   EXPECT_EQ(errorOf([&] { mlfSize(m, num(0)); }),
-            "Dimension argument must be a positive integer scalar.");
+            "size: the dimension must be a positive whole number.");
   EXPECT_EQ(mclLengthInt(m), 3);
   EXPECT_EQ(mclLengthInt(mxArray::Matrix(0, 5)), 0);
   EXPECT_EQ(mclLengthInt(str("Meandrix")), 8);

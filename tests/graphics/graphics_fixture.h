@@ -8,11 +8,19 @@
 
 #include "platform/array/mxError.h"
 #include "platform/graphics/graphics.h"
+#include "platform/runtime/program.h"
 
+// The value library and the graphics library, as a program starts them.
 class GraphicsTest : public ::testing::Test {
  protected:
-  void SetUp() override { libsglmInitialize(); }
-  void TearDown() override { libsglmTerminate(); }
+  void SetUp() override {
+    libmmfileInitialize();
+    libsglmInitialize();
+  }
+  void TearDown() override {
+    libsglmTerminate();
+    libmmfileTerminate();
+  }
 };
 
 inline mxArray str(const char* text) { return mxArray::String(text); }

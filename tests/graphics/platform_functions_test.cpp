@@ -48,24 +48,6 @@ TEST_F(ByName, GetSetAndFindThroughTheTable) {
   EXPECT_TRUE(call1("isappdata", {f, str("k")}).scalar());
 }
 
-TEST_F(ByName, TypeTestsAndSize) {
-  EXPECT_TRUE(call1("ischar", {str("a")}).scalar());
-  EXPECT_TRUE(call1("isstr", {str("a")}).scalar());
-  EXPECT_FALSE(call1("ischar", {num(1)}).scalar());
-  EXPECT_TRUE(call1("isnumeric", {num(1)}).scalar());
-  EXPECT_FALSE(call1("isnumeric", {mxArray::Logical(true)}).scalar());
-  EXPECT_FALSE(call1("isnumeric", {str("1")}).scalar());
-  EXPECT_TRUE(call1("ischar", {str("a")}).isLogical());
-
-  const mxArray m = mxArray::Matrix(3, 4);
-  EXPECT_EQ(numbers(call1("size", {m})), (std::vector<double>{3, 4}));
-  EXPECT_EQ(call1("size", {m, num(2)}).scalar(), 4);
-  EXPECT_EQ(call1("size", {m, num(3)}).scalar(), 1);
-  const std::vector<mxArray> rc = call("size", 2, {str("hello")});
-  EXPECT_EQ(rc[0].scalar(), 1);
-  EXPECT_EQ(rc[1].scalar(), 5);
-}
-
 TEST_F(ByName, CloseDeletesFigures) {
   call("figure", 0, {});
   call("figure", 0, {});
@@ -92,8 +74,12 @@ TEST_F(ByName, ArgumentErrorsAreClear) {
       {[] { call("delete", 0, {num(99)}); }, "delete: invalid or deleted graphics handle."},
       {[] { call("size", 1, {}); }, "size: expected a value and an optional dimension."},
       {[] { call("size", 1, {num(1), num(0)}); }, "size: the dimension must be a positive whole number."},
-      {[] { call("gcf", 1, {num(1)}); }, "gcf: expected no arguments."},
+      {[] { call("gcf", 1, {num(1)}); }, "gcf: too many input arguments."},
+      {[] { call("gcf", 2, {}); }, "gcf: too many output arguments."},
+      {[&] { call("get", 1, {f, str("Name"), num(1)}); }, "get: too many input arguments."},
       {[] { call("ischar", 1, {}); }, "ischar: expected one value."},
+      {[] { call("ishandle", 1, {}); }, "ishandle: expected one value."},
+      {[&] { call("set", 0, {f, str("Name"), mxArray()}); }, "set: argument 3 has no value."},
       {[] { call("getappdata", 1, {num(0.5), str("x")}); }, "getappdata: invalid or deleted graphics handle."},
   };
   for (const auto& [action, expected] : cases) EXPECT_EQ(errorText(action), expected);

@@ -80,7 +80,7 @@ TEST_F(Utilities, ClaClearsTheCurrentAxesAndHandsItsArgumentsOn) {
   EXPECT_EQ(errorOf([&] { mlfVCla({&bogus}); }),
             "clo: unknown option (only \"reset\" is accepted).");
   EXPECT_EQ(errorOf([&] { callEntry(mlxCla, 0, {&reset, &bogus}); }),
-            "clo: expected an axes handle and an optional \"reset\".");
+            "clo: too many input arguments.");
 
   // Any number of arguments is let through to the body; two results are not.
   EXPECT_EQ(errorOf([&] { callEntry(mlxCla, 2, {}); }), countMessage("cla", 1, "outputs", 1));

@@ -435,7 +435,7 @@ mxArray mlfSize(const mxArray& a, const mxArray& dim) {
   requireValue(dim, "size");
   if (!dim.hasNumbers() || !dim.isScalar() || !(dim.scalar() >= 1) ||
       dim.scalar() != std::floor(dim.scalar()))
-    mclRaise("Dimension argument must be a positive integer scalar.");
+    mclArgumentError("size", "the dimension must be a positive whole number");
   const double k = dim.scalar();
   if (k == 1) return mxArray::Double(static_cast<double>(a.rows()));
   if (k == 2) return mxArray::Double(static_cast<double>(a.cols()));

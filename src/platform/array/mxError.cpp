@@ -35,6 +35,12 @@ void mclRaise(const std::string& message, const std::string& identifier) {
   throw mclError(printable(message), identifier);
 }
 
+void mclArgumentError(std::string_view function, std::string_view problem) {
+  std::string text(function);
+  text.append(": ").append(problem).append(".");
+  mclRaise(text);
+}
+
 void mclRaiseOutOfMemory(double bytes) {
   // Sizes read best in the largest unit that keeps a number of a few digits.
   static const char* const units[] = {"bytes", "KB", "MB", "GB", "TB", "PB"};

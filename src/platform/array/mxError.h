@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class mclError : public std::runtime_error {
  public:
@@ -18,6 +19,10 @@ class mclError : public std::runtime_error {
 
 // Raises an mclError. Every error of the platform leaves through here.
 [[noreturn]] void mclRaise(const std::string& message, const std::string& identifier = {});
+
+// Raises the error of a bad argument, worded the one way every function's are:
+// "<function>: <problem>.", as in "get: expected a handle and a property name."
+[[noreturn]] void mclArgumentError(std::string_view function, std::string_view problem);
 
 // Raises the platform's out-of-memory error for a request of `bytes` bytes.
 [[noreturn]] void mclRaiseOutOfMemory(double bytes);

@@ -22,15 +22,15 @@ mxArray handleOrEmpty(double handle) {
 }
 
 const mxArray& nameArgument(const mxArray& name, const char* function) {
-  if (!isName(name)) mclRaise(std::string(function) + ": expected a handle and a name.");
+  if (!isName(name)) mclArgumentError(function, "expected a handle and a name");
   return name;
 }
 
 }  // namespace
 
 mxArray mlfNGet(const mxArray& h, const mxArray& property) {
-  if (!property.isUninitialized() && !isName(property))
-    mclRaise("get: expected a handle and a property name.");
+  if (h.isUninitialized() || (!property.isUninitialized() && !isName(property)))
+    mclArgumentError("get", "expected a handle and a property name");
   const std::vector<GraphicsObject*> objects = objectsOf(h, "get");
   auto valueOf = [&](const GraphicsObject& object) {
     return property.isUninitialized() ? object.getAll() : object.get(property.text());
@@ -44,7 +44,7 @@ mxArray mlfNGet(const mxArray& h, const mxArray& property) {
 
 void mlfNSet(const mxArray& h, const mxArray& property, const mxArray& value) {
   if (!isName(property) || value.isUninitialized())
-    mclRaise("set: expected a handle, a property name and a value.");
+    mclArgumentError("set", "expected a handle, a property name and a value");
   for (GraphicsObject* object : objectsOf(h, "set")) object->set(property.text(), value);
 }
 
@@ -63,7 +63,7 @@ mxArray mlfNGcbo() { return handleOrEmpty(callbackObjectHandle()); }
 mxArray mlfGcbf() { return handleOrEmpty(callbackFigureHandle()); }
 
 mxArray mlfIshandle(const mxArray& h) {
-  if (h.isUninitialized()) mclRaise("ishandle: expected a value.");
+  if (h.isUninitialized()) mclArgumentError("ishandle", "expected one value");
   mxArray answer = mxArray::LogicalMatrix(h.rows(), h.cols());
   if (h.hasNumbers())
     for (std::size_t i = 0; i < h.numel(); ++i)
@@ -77,17 +77,17 @@ void mlfNFigure(const mxArray& h) {
     return;
   }
   if (!h.hasNumbers() || !h.isScalar())
-    mclRaise("figure: expected a figure handle or a positive whole number.");
+    mclArgumentError("figure", "expected a figure handle or a positive whole number");
   const double number = h.scalar();
   if (GraphicsObject* object = findObject(number)) {
     Figure* figure = downcast<Figure>(object);
-    if (!figure) mclRaise("figure: expected a figure handle or a positive whole number.");
+    if (!figure) mclArgumentError("figure", "expected a figure handle or a positive whole number");
     setCurrentFigure(figure);
     notifyRaiseRequested(*figure);
     return;
   }
   if (!isFreeFigureNumber(number))
-    mclRaise("figure: expected a figure handle or a positive whole number.");
+    mclArgumentError("figure", "expected a figure handle or a positive whole number");
   createFigure(static_cast<int>(number));
 }
 
@@ -100,7 +100,7 @@ mxArray mlfGetappdata(const mxArray& h, const mxArray& name) {
 
 void mlfSetappdata(const mxArray& h, const mxArray& name, const mxArray& value) {
   GraphicsObject& object = oneObject(h, "setappdata");
-  if (value.isUninitialized()) mclRaise("setappdata: expected a handle, a name and a value.");
+  if (value.isUninitialized()) mclArgumentError("setappdata", "expected a handle, a name and a value");
   object.setAppData(nameArgument(name, "setappdata").text(), value);
 }
 
@@ -115,7 +115,7 @@ void mlfRmappdata(const mxArray& h, const mxArray& name) {
 }
 
 mxArray mlfNHgload(const mxArray& filename) {
-  if (!isName(filename)) mclRaise("hgload: expected a file name.");
+  if (!isName(filename)) mclArgumentError("hgload", "expected a file name");
   const std::vector<Figure*> figures = loadFigureFile(filename.text());
   mxArray handles = mxArray::Matrix(figures.empty() ? 0 : 1, figures.size());
   for (std::size_t i = 0; i < figures.size(); ++i) handles.mutableDoubles()[i] = figures[i]->handle();

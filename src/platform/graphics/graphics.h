@@ -68,9 +68,6 @@ void mlxGraphics_private_clo(int nlhs, mxArray plhs[], int nrhs, const mxArray* 
 void libsglmInitialize();
 void libsglmTerminate();
 
-// Dispatcher entries also reached by name-less calls through mclFeval.
-void mlxIschar(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
-void mlxIsstr(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
-void mlxIsnumeric(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
+// A dispatcher entry also reached directly through mclFeval (the value functions' entries,
+// mlxIschar, mlxSize and the others, are in runtime/value_functions.h).
 void mlxIshandle(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);
-void mlxSize(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]);

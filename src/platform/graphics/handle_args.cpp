@@ -8,12 +8,12 @@
 namespace graphics {
 
 std::vector<GraphicsObject*> objectsOf(const mxArray& h, const char* function) {
-  if (!h.hasNumbers()) mclRaise(std::string(function) + ": expected graphics handles.");
+  if (!h.hasNumbers()) mclArgumentError(function, "expected graphics handles");
   std::vector<GraphicsObject*> objects;
   objects.reserve(h.numel());
   for (std::size_t i = 0; i < h.numel(); ++i) {
     GraphicsObject* object = findObject(h.doubles()[i]);
-    if (!object) mclRaise(std::string(function) + ": invalid or deleted graphics handle.");
+    if (!object) mclArgumentError(function, "invalid or deleted graphics handle");
     objects.push_back(object);
   }
   return objects;
@@ -21,7 +21,7 @@ std::vector<GraphicsObject*> objectsOf(const mxArray& h, const char* function) {
 
 GraphicsObject& oneObject(const mxArray& h, const char* function) {
   if (!h.hasNumbers() || !h.isScalar())
-    mclRaise(std::string(function) + ": expected one graphics handle.");
+    mclArgumentError(function, "expected one graphics handle");
   return *objectsOf(h, function).front();
 }
 
@@ -44,10 +44,10 @@ SearchArgs parseSearchArgs(std::span<const mxArray> args, const char* function) 
     search.starts = {&root()};
   }
   if ((args.size() - next) % 2 != 0)
-    mclRaise(std::string(function) + ": expected property name and value pairs.");
+    mclArgumentError(function, "expected property name and value pairs");
   for (; next < args.size(); next += 2) {
     if (!isName(args[next]) || args[next + 1].isUninitialized())
-      mclRaise(std::string(function) + ": expected property name and value pairs.");
+      mclArgumentError(function, "expected property name and value pairs");
     search.filters.push_back({args[next].text(), args[next + 1]});
   }
   return search;

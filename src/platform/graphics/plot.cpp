@@ -14,7 +14,7 @@ bool isDataVector(const mxArray& v) {
 }
 
 void checkData(const mxArray& v) {
-  if (!isDataVector(v)) mclRaise("plot: x and y must be real numeric vectors.");
+  if (!isDataVector(v)) mclArgumentError("plot", "x and y must be real numeric vectors");
 }
 
 bool isOnOff(const mxArray& v, const char* word) {
@@ -23,7 +23,7 @@ bool isOnOff(const mxArray& v, const char* word) {
 
 LineSpec specOf(const mxArray& style) {
   if (style.isUninitialized()) return {};
-  if (!style.isChar() || style.rows() > 1) mclRaise("plot: the line style must be a string.");
+  if (!style.isChar() || style.rows() > 1) mclArgumentError("plot", "the line style must be a string");
   return parseLineSpec(style.text());
 }
 
@@ -46,7 +46,7 @@ LineAppearance appearanceOf(Axes& axes, const LineSpec& spec) {
 
 Line& plot(std::span<const mxArray> args) {
   for (const mxArray& a : args)
-    if (a.isUninitialized()) mclRaise("plot: an argument has no value.");
+    if (a.isUninitialized()) mclArgumentError("plot", "an argument has no value");
   mxArray x, y, style;
   switch (args.size()) {
     case 1: y = args[0]; break;
@@ -64,12 +64,12 @@ Line& plot(std::span<const mxArray> args) {
       y = args[1];
       style = args[2];
       break;
-    default: mclRaise("plot: expected (y), (x, y), (y, style) or (x, y, style).");
+    default: mclArgumentError("plot", "expected (y), (x, y), (y, style) or (x, y, style)");
   }
   checkData(y);
   if (!x.isUninitialized()) {
     checkData(x);
-    if (x.numel() != y.numel()) mclRaise("plot: x and y must be vectors of the same length.");
+    if (x.numel() != y.numel()) mclArgumentError("plot", "x and y must be vectors of the same length");
   }
   const LineSpec spec = specOf(style);
   Axes& axes = axesForNewLine();
@@ -93,7 +93,7 @@ void hold(const mxArray& onOff) {
   else if (isOnOff(onOff, "off"))
     on = false;
   else
-    mclRaise("hold: expected \"on\" or \"off\".");
+    mclArgumentError("hold", "expected \"on\" or \"off\"");
   if (on != axes.holdOn()) axes.set("NextPlot", mxArray::String(on ? "add" : "replace"));
 }
 
@@ -110,7 +110,7 @@ void axis(const mxArray& mode) {
     axes.set("XLimMode", mxArray::String("manual"));
     axes.set("YLimMode", mxArray::String("manual"));
   } else {
-    mclRaise("axis: expected \"auto\", \"manual\" or [xmin xmax ymin ymax].");
+    mclArgumentError("axis", "expected \"auto\", \"manual\" or [xmin xmax ymin ymax]");
   }
 }
 

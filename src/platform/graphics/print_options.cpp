@@ -28,7 +28,7 @@ std::vector<std::string> textsOf(std::span<const mxArray> options) {
   std::vector<std::string> texts;
   for (const mxArray& option : options) {
     if (!option.isChar() || option.rows() > 1)
-      mclRaise("print: every option must be a text, such as \"-noui\" or a file name.");
+      mclArgumentError("print", "every option must be a text, such as \"-noui\" or a file name");
     texts.push_back(option.text());
   }
   return texts;
@@ -40,7 +40,7 @@ PrintRequest parsePrintOptions(std::span<const mxArray> values) {
   std::string device, file;
   for (const std::string& option : textsOf(values)) {
     if (option == "-noui") continue;
-    if (option.empty()) mclRaise("print: the file name is empty.");
+    if (option.empty()) mclArgumentError("print", "the file name is empty");
     if (option.front() != '-') {
       if (!file.empty())
         mclRaise("print: more than one file name: " + inQuotes(file) + " and " + inQuotes(option) +

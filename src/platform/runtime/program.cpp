@@ -1,6 +1,7 @@
 #include "platform/runtime/program.h"
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/value_functions.h"
 
 void mclStartProgram(const mclMainInfo* info) {
   for (int i = 0; i < info->module_count; ++i) info->modules[i].initialize();
@@ -13,6 +14,9 @@ void mclEndProgram(const mclMainInfo* info) {
   for (int i = info->module_count - 1; i >= 0; --i) info->modules[i].terminate();
 }
 
-void libmmfileInitialize() { mclSetLastError(""); }
+void libmmfileInitialize() {
+  mclSetLastError("");
+  mclRegisterPlatformFunctions(mclValueFunctionTable(), mclValueFunctionCount());
+}
 
 void libmmfileTerminate() { mclSetLastError(""); }

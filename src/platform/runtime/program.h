@@ -26,6 +26,7 @@ void mclStartProgram(const mclMainInfo* info);
 // Runs the terminators in reverse order and forgets the function table.
 void mclEndProgram(const mclMainInfo* info);
 
-// The value library's own pair in a module table.
+// The value library's own pair in a module table: the initialiser registers its functions
+// callable by name (value_functions.h).
 void libmmfileInitialize();
 void libmmfileTerminate();

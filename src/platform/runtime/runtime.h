@@ -8,3 +8,4 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/interrupt.h"
 #include "platform/runtime/program.h"
+#include "platform/runtime/value_functions.h"
