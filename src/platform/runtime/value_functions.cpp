@@ -35,7 +35,8 @@ void disp(mclPlatformCall& call) {
 // sprintf(format, values...): the text.
 void sprintf(mclPlatformCall& call) {
   call.expect(!call.args.empty(), "expected a format and its values");
-  call.results[0] = mlfSprintf(call.arg(0), std::vector<mxArray>(call.args.begin() + 1, call.args.end()));
+  const std::vector<mxArray> values(call.args.begin() + 1, call.args.end());
+  call.results[0] = mlfSprintf(call.arg(0), values);
 }
 
 void ischar(mclPlatformCall& call) {
