@@ -63,9 +63,6 @@ struct Constants {
 };
 mclConstantTable<Constants> constants;
 
-// Shown instead of an error text when memory ran out during a call by name.
-constexpr const char* outOfMemoryText =
-    "Out of memory: the action could not finish. Try fewer or shorter walks.";
 
 // A 1-by-n cell of the first n values.
 mxArray cellOf(const std::vector<mxArray>& values, std::size_t n) {
@@ -99,11 +96,8 @@ mxArray callByName(int nargout, const mxArray& varargin) {
     const std::span<const mxArray* const> rest = std::span(inputs).subspan(1);
     const std::vector<mxArray> outputs = mlfFeval(nargout, *inputs[0], rest);
     if (nargout > 0) varargout = cellOf(outputs, static_cast<std::size_t>(nargout));
-  } catch (const mclError& e) {
-    block.caught(e);
-    mlfDisp(mlfLasterr());
-  } catch (const std::bad_alloc&) {
-    block.caught(mclError(outOfMemoryText));
+  } catch (...) {
+    block.caught(std::current_exception());  // worded as the window's own guard words it
     mlfDisp(mlfLasterr());
   }
   return varargout;

@@ -2,7 +2,9 @@
 // count checks and the constants registry.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/runtime/repaint_pacing.h"
 #include "platform/runtime/runtime.h"
@@ -76,11 +78,34 @@ TEST_F(Runtime, TryBlockRestoresTableAndKeepsLastError) {
   mclTryBlock block;
   try {
     raiseDeep(3);
-  } catch (const mclError& e) {
-    block.caught(e);
+  } catch (const mclError&) {
+    block.caught(std::current_exception());
   }
   EXPECT_EQ(mclCurrentLocalFunctionTable(), &localTable);
   EXPECT_EQ(mlfLasterr().text(), "deep trouble");
+}
+
+// One wording for every failure that reaches the user, and one out-of-memory text.
+TEST_F(Runtime, FailuresAreWordedOneWay) {
+  struct Row {
+    std::exception_ptr failure;
+    std::string text;
+  };
+  const std::vector<Row> rows = {
+      {std::make_exception_ptr(mclError("bad box")), "bad box"},
+      {std::make_exception_ptr(std::bad_alloc()), "Out of memory: the action could not finish."},
+      {std::make_exception_ptr(std::length_error("too long")), "too long"},
+      {std::make_exception_ptr(42), "An unexpected failure stopped the action."},
+  };
+  for (const Row& row : rows) EXPECT_EQ(mclFailureText(row.failure), row.text);
+  EXPECT_EQ(mclOutOfMemoryText(1.5 * 1024 * 1024 * 1024),
+            "Out of memory: the action could not finish. It asked for 1.5 GB.");
+  try {
+    mclRaiseOutOfMemory(1e300);
+  } catch (const mclError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Out of memory: the action could not finish. It asked for more than any machine has.");
+  }
 }
 
 TEST_F(Runtime, ReadChecksNameTheVariable) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -507,6 +508,7 @@ void level(int, mxArray plhs[], int, const mxArray*[]) {
 }
 
 void outOfMemory(int, mxArray[], int, const mxArray*[]) { throw std::bad_alloc(); }
+void libraryFault(int, mxArray[], int, const mxArray*[]) { throw std::length_error("vector too long"); }
 
 const mclFunctionTableEntry failingFunctions[] = {
     {"Meandrix", mlxMeandrix, -1, -1, &_local_function_table_Meandrix},
@@ -514,6 +516,7 @@ const mclFunctionTableEntry failingFunctions[] = {
     {"level2", level<2>, 0, 1, &levelTables[1]},
     {"level3", level<3>, 0, 1, &levelTables[2]},
     {"outOfMemory", outOfMemory, 0, 0, nullptr},
+    {"libraryFault", libraryFault, 0, 0, nullptr},
 };
 
 TEST_F(MeandrixWindow, AfterACaughtErrorTheCallersTableIsCurrentAgain) {
@@ -521,16 +524,24 @@ TEST_F(MeandrixWindow, AfterACaughtErrorTheCallersTableIsCurrentAgain) {
   const mclLocalFunctionTable callers = {0, nullptr};
   mclSetCurrentLocalFunctionTable(&callers);
 
-  const mxArray level1 = text("level1"), memory = text("outOfMemory");
+  const mxArray level1 = text("level1");
   mlfVMeandrix({&level1});
   EXPECT_EQ(console(), "trouble three calls deep\n");
   EXPECT_EQ(mclCurrentLocalFunctionTable(), &callers);
 
-  clearConsole();
-  mlfVMeandrix({&memory});
-  EXPECT_EQ(console().rfind("Out of memory", 0), 0u) << console();
-  EXPECT_EQ(console(), mlfLasterr().text() + "\n");
-  EXPECT_EQ(mclCurrentLocalFunctionTable(), &callers);
+  // Every failure is worded as the window's event guard words it (mclFailureText).
+  for (const char* name : {"outOfMemory", "libraryFault"}) {
+    clearConsole();
+    const mxArray function = text(name);
+    mlfVMeandrix({&function});
+    const std::exception_ptr expected =
+        std::string(name) == "outOfMemory"
+            ? std::make_exception_ptr(std::bad_alloc())
+            : std::make_exception_ptr(std::length_error("vector too long"));
+    EXPECT_EQ(console(), mclFailureText(expected) + "\n");
+    EXPECT_EQ(mlfLasterr().text(), mclFailureText(expected));
+    EXPECT_EQ(mclCurrentLocalFunctionTable(), &callers);
+  }
 }
 
 // --- CopyBigImageNA ------------------------------------------------------------------------

@@ -41,7 +41,9 @@ void mclArgumentError(std::string_view function, std::string_view problem) {
   mclRaise(text);
 }
 
-void mclRaiseOutOfMemory(double bytes) {
+std::string mclOutOfMemoryText(double bytes) {
+  std::string text = mclOutOfMemory;
+  if (!(bytes > 0)) return text;
   // Sizes read best in the largest unit that keeps a number of a few digits.
   static const char* const units[] = {"bytes", "KB", "MB", "GB", "TB", "PB"};
   int unit = 0;
@@ -54,7 +56,7 @@ void mclRaiseOutOfMemory(double bytes) {
     std::snprintf(size, sizeof size, "%.3g %s", bytes, units[unit]);
   else
     std::snprintf(size, sizeof size, "more than any machine has");
-  mclRaise(std::string("Out of memory: could not allocate ") + size +
-               ". Try fewer or shorter walks.",
-           "MEANDRIX:nomem");
+  return text + " It asked for " + size + ".";
 }
+
+void mclRaiseOutOfMemory(double bytes) { mclRaise(mclOutOfMemoryText(bytes), "platform:outOfMemory"); }

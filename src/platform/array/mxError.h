@@ -24,5 +24,10 @@ class mclError : public std::runtime_error {
 // "<function>: <problem>.", as in "get: expected a handle and a property name."
 [[noreturn]] void mclArgumentError(std::string_view function, std::string_view problem);
 
+// The one out-of-memory text: mclOutOfMemory and, when the size of the request that failed is
+// known (bytes > 0), " It asked for 1.5 GB."
+inline constexpr char mclOutOfMemory[] = "Out of memory: the action could not finish.";
+std::string mclOutOfMemoryText(double bytes = 0);
+
 // Raises the platform's out-of-memory error for a request of `bytes` bytes.
 [[noreturn]] void mclRaiseOutOfMemory(double bytes);

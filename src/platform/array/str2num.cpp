@@ -165,24 +165,20 @@ class Parser {
 
 mxArray mlfStr2num(const mxArray& text) {
   if (text.isUninitialized() || !text.isChar()) return mxArray::Empty();
-  try {
-    // A char matrix is read row by row, each row a line.
-    const std::u16string all = text.text16();
-    const std::size_t rows = text.rows(), cols = text.cols();
-    std::u16string lines;
-    for (std::size_t r = 0; r < rows; ++r) {
-      if (r > 0) lines.push_back(u'\n');
-      for (std::size_t c = 0; c < cols; ++c) lines.push_back(all[r + c * rows]);
-    }
-    std::vector<std::vector<double>> values;
-    if (!Parser(std::move(lines)).parse(values) || values.empty()) return mxArray::Empty();
-    const std::size_t m = values.size(), n = values.front().size();
-    mxArray result = mxArray::Matrix(m, n);
-    double* out = result.mutableDoubles();
-    for (std::size_t r = 0; r < m; ++r)
-      for (std::size_t c = 0; c < n; ++c) out[r + c * m] = values[r][c];
-    return result;
-  } catch (const std::exception&) {
-    return mxArray::Empty();  // out of memory on an absurdly long text: still no number
+  // A char matrix is read row by row, each row a line.
+  const std::u16string all = text.text16();
+  const std::size_t rows = text.rows(), cols = text.cols();
+  std::u16string lines;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (r > 0) lines.push_back(u'\n');
+    for (std::size_t c = 0; c < cols; ++c) lines.push_back(all[r + c * rows]);
   }
+  std::vector<std::vector<double>> values;
+  if (!Parser(std::move(lines)).parse(values) || values.empty()) return mxArray::Empty();
+  const std::size_t m = values.size(), n = values.front().size();
+  mxArray result = mxArray::Matrix(m, n);
+  double* out = result.mutableDoubles();
+  for (std::size_t r = 0; r < m; ++r)
+    for (std::size_t c = 0; c < n; ++c) out[r + c * m] = values[r][c];
+  return result;
 }

@@ -21,7 +21,7 @@ mxArray mlfStrcat(std::initializer_list<mxArray> parts);  // trailing blanks of 
 mxArray mlfStrcmp(const mxArray& a, const mxArray& b);    // logical; per cell when one is a cell
 mxArray mlfStrmatch(const mxArray& str, const mxArray& list, const mxArray& option);  // column of indices
 // Numbers from text: "12", "-3.5e2", "Inf", "-Inf", "NaN", lists "1 2 3", "[1, 2; 3 4]".
-// Anything else gives the empty value (never an error).
+// Anything else gives the empty value; running out of memory is an error, as everywhere.
 mxArray mlfStr2num(const mxArray& text);
 
 // Whole-string, case-sensitive equality of a switch value with one case text.

@@ -46,14 +46,19 @@ bool runControlAction(double handle, QWidget& control) {
   return ok;
 }
 
-void commitEditText(double handle, const QString& text) {
-  const bool stored = guardedEvent([&] {
+void commitControlValue(double handle, graphics::PropId property,
+                        const std::function<mxArray(const graphics::GraphicsObject&)>& valueOf,
+                        QWidget& control) {
+  bool stored = false;
+  guardedEvent([&] {
     graphics::GraphicsObject* object = graphics::findObject(handle);
     if (!object) return;
+    const mxArray value = valueOf(*object);
     graphics::NotificationMute mute;
-    object->set("String", textValue(text));
+    object->set(*object->classInfo().find(property), value);
+    stored = true;
   });
-  if (stored) runObjectCallback(handle);
+  if (stored) runControlAction(handle, control);
 }
 
 void requestFigureClose(double handle) {

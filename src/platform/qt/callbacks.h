@@ -3,10 +3,16 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+#include "platform/array/mxArray.h"
 #include "platform/graphics/property.h"
 
 class QWidget;
+
+namespace graphics {
+class GraphicsObject;
+}
 
 namespace qtui {
 
@@ -21,9 +27,13 @@ bool runObjectCallback(double handle, graphics::PropId property = graphics::Prop
 // window's feedback (action_feedback.h): busy while it runs, its progress, its outcome.
 bool runControlAction(double handle, QWidget& control);
 
-// An edit box was committed: stores `text` as the control's String, without echoing it back
-// to the box, then runs the control's callback.
-void commitEditText(double handle, const QString& text);
+// The user changed a control's value in `control` (an edit box's text, a toggle's state): the
+// one commit path. Stores `valueOf(the control's object)` as its `property`, without echoing
+// it back to the widget, then runs the control's callback as an action of its window
+// (runControlAction). Nothing happens when the object is gone.
+void commitControlValue(double handle, graphics::PropId property,
+                        const std::function<mxArray(const graphics::GraphicsObject&)>& valueOf,
+                        QWidget& control);
 
 // The user closes a figure's window: its CloseRequestFcn runs when it has one, otherwise the
 // figure is deleted (and its window goes with it).

@@ -79,13 +79,12 @@ class ToggleControl : public Button, public ControlWidget {
     // A radio button alone in a window must still be able to clear itself.
     Button::setAutoExclusive(false);
     QObject::connect(this, &Button::clicked, this, [this, handle](bool checked) {
-      const bool stored = guardedEvent([&] {
-        auto* control = graphics::findObject(handle);
-        if (!control) return;
-        graphics::NotificationMute mute;
-        control->set("Value", mxArray::Double(control->number(checked ? PropId::Max : PropId::Min)));
-      });
-      if (stored) runControlAction(handle, *this);
+      commitControlValue(
+          handle, PropId::Value,
+          [checked](const graphics::GraphicsObject& control) {
+            return mxArray::Double(control.number(checked ? PropId::Max : PropId::Min));
+          },
+          *this);
     });
   }
   QWidget* widget() override { return this; }

@@ -41,7 +41,9 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
 void EditBox::commit() {
   if (retired_) return;
   modelText_ = text();
-  commitEditText(handle_, modelText_);
+  commitControlValue(
+      handle_, graphics::PropId::String,
+      [this](const graphics::GraphicsObject&) { return textValue(modelText_); }, *this);
 }
 
 }  // namespace qtui

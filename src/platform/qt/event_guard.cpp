@@ -29,18 +29,4 @@ void sendToEventErrorSink(const std::string& text) noexcept {
   }
 }
 
-std::string eventErrorText(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const mclError& e) {
-    return e.what();
-  } catch (const std::bad_alloc&) {
-    return "Out of memory.";
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "An unexpected failure stopped the action.";
-  }
-}
-
 }  // namespace qtui

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/array/mxError.h"
+#include "platform/runtime/errors.h"
 
 namespace qtui {
 
@@ -21,9 +22,6 @@ using EventErrorSink = void (*)(const std::string& text);
 void setEventErrorSink(EventErrorSink sink);
 void sendToEventErrorSink(const std::string& text) noexcept;
 
-// The text an error escaping a guarded event is shown with.
-std::string eventErrorText(const std::exception_ptr& error);
-
 // Runs `work`; returns false when an error escaped it. The error is shown on the console and
 // then handed to `onError` (whose own errors are dropped).
 template <typename Work, typename OnError>
@@ -34,9 +32,9 @@ bool guardedEvent(Work&& work, OnError&& onError) noexcept {
   } catch (...) {
     std::string text;
     try {
-      text = eventErrorText(std::current_exception());
+      text = mclFailureText(std::current_exception());
     } catch (...) {
-      text = "Out of memory.";
+      text = mclOutOfMemory;  // no memory left to say more
     }
     showEventError(text);
     try {

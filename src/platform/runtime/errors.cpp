@@ -1,6 +1,7 @@
 #include "platform/runtime/errors.h"
 
 #include <cmath>
+#include <new>
 
 namespace {
 std::string lastError;
@@ -33,7 +34,21 @@ mxArray mlfNargoutchk(const mxArray& low, const mxArray& high, const mxArray& n)
   return countMessage(low, high, n, "output");
 }
 
-void mclTryBlock::caught(const mclError& error) {
+std::string mclFailureText(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const mclError& e) {
+    return e.what();
+  } catch (const std::bad_alloc&) {
+    return mclOutOfMemoryText();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "An unexpected failure stopped the action.";
+  }
+}
+
+void mclTryBlock::caught(const std::exception_ptr& failure) {
   mclSetCurrentLocalFunctionTable(table_);
-  mclSetLastError(error.what());
+  mclSetLastError(mclFailureText(failure));
 }
