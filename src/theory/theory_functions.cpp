@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/graphics/graphics.h"
+#include "platform/runtime/platform_function.h"
 #include "platform/runtime/runtime.h"
 #include "simulation/run_limits.h"
 #include "simulation/walk_thresholds.h"
@@ -331,10 +332,10 @@ void clearLine(const mxArray& line) {
 // [SECTION] Entries
 // =========================================================================================
 
-std::string actionText(int nrhs, const mxArray* prhs[], const char* function) {
-  if (nrhs != 1 || !prhs[0] || !prhs[0]->isChar())
-    mclRaise(std::string(function) + ": expected one action name, such as 'Walk'.");
-  return prhs[0]->text();
+std::string actionText(const mclPlatformCall& call) {
+  call.expect(call.args.size() == 1 && call.arg(0).isChar(),
+              "expected one action name, such as 'Walk'");
+  return call.arg(0).text();
 }
 
 [[noreturn]] void unknownAction(const char* function, const std::string& name) {
@@ -343,20 +344,8 @@ std::string actionText(int nrhs, const mxArray* prhs[], const char* function) {
            "AbsGaiaWalk.");
 }
 
-constexpr mclFunctionTableEntry kTheoryFunctions[] = {
-    {"exceedchance", mlxExceedchance, 1, 1, nullptr},
-    {"theoryline", mlxTheoryline, 1, 0, nullptr},
-};
-
-}  // namespace
-
-void libtheoryInitialize() {
-  mclRegisterPlatformFunctions(kTheoryFunctions, static_cast<int>(std::size(kTheoryFunctions)));
-}
-
-void mlxExceedchance(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
-  if (nlhs > 1) mclRaise("exceedchance: too many output arguments.");
-  const std::string name = actionText(nrhs, prhs, "exceedchance");
+void exceedchance(mclPlatformCall& call) {
+  const std::string name = actionText(call);
   const Action* action = actionNamed(name);
   if (!action) unknownAction("exceedchance", name);
   const Inputs in = inputsOf(*action);
@@ -365,12 +354,11 @@ void mlxExceedchance(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) 
   if (!chance.computed)
     mclRaise("exceedchance: the exact chance for these settings would take more than a second "
              "to work out.");
-  plhs[0] = mxArray::Double(chance.probability);
+  call.results[0] = mxArray::Double(chance.probability);
 }
 
-void mlxTheoryline(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
-  if (nlhs > 0) mclRaise("theoryline: too many output arguments.");
-  const std::string name = actionText(nrhs, prhs, "theoryline");
+void theoryline(mclPlatformCall& call) {
+  const std::string name = actionText(call);
   const mxArray line = mlfFindobj({mxArray::String("Tag"), mxArray::String(kLineTag)});
   if (line.isEmpty()) return;
   if (name == "Clear") {
@@ -386,4 +374,25 @@ void mlxTheoryline(int nlhs, mxArray[], int nrhs, const mxArray* prhs[]) {
   Inputs in;
   setLine(line, lineFor(*action, in));
   explainPlot(*action, in);
+}
+
+// The counts stand here only: the entries are made from these rows.
+constexpr const mclFunctionTableEntry& kExceedchance =
+    mclPlatformFunction<"exceedchance", 1, 1, exceedchance>;
+constexpr const mclFunctionTableEntry& kTheoryline =
+    mclPlatformFunction<"theoryline", 1, 0, theoryline>;
+constexpr mclFunctionTableEntry kTheoryFunctions[] = {kExceedchance, kTheoryline};
+
+}  // namespace
+
+void libtheoryInitialize() {
+  mclRegisterPlatformFunctions(kTheoryFunctions, static_cast<int>(std::size(kTheoryFunctions)));
+}
+
+void mlxExceedchance(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
+  kExceedchance.function(nlhs, plhs, nrhs, prhs);
+}
+
+void mlxTheoryline(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
+  kTheoryline.function(nlhs, plhs, nrhs, prhs);
 }
