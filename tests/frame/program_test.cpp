@@ -236,10 +236,12 @@ TEST(EndToEnd, CtrlCStopsALongActionAndTheProgramGoesOn) {
   EXPECT_NE(run.output.find("still here"), std::string::npos) << run.output;
 }
 
+// A million short walks take seconds on any machine (most of it making the lines), well past
+// the half second after which progress shows.
 TEST(EndToEnd, ALongRunShowsItsProgressOnATerminalOnly) {
   const std::string run = std::string("\"") + MEANDRIX_BINARY +
-                          "\" --headless --exec \"set(findobj('Tag','NumWalksBox'),'String','400000')\" "
-                          "--exec \"set(findobj('Tag','NumBox'),'String','100')\" "
+                          "\" --headless --exec \"set(findobj('Tag','NumWalksBox'),'String','1000000')\" "
+                          "--exec \"set(findobj('Tag','NumBox'),'String','20')\" "
                           "--exec \"meandrixsw('Walk')\" --exec \"disp('done')\"";
   // Standard error is a pipe here: nothing but the program's own output.
   const ProgramRun piped = runShell(std::string("cd \"") + MEANDRIX_TEST_DIR + "\" && " + run + " 2>&1");
@@ -252,7 +254,7 @@ TEST(EndToEnd, ALongRunShowsItsProgressOnATerminalOnly) {
   const ProgramRun onTerminal = runShell(std::string("cd \"") + MEANDRIX_TEST_DIR +
                                          "\" && script -qec 'sh progress_on_terminal.sh' /dev/null");
   EXPECT_EQ(onTerminal.status, 0);
-  EXPECT_NE(onTerminal.output.find("of 400,000 walks done (Ctrl+C stops)"), std::string::npos)
+  EXPECT_NE(onTerminal.output.find("of 1,000,000 walks done (Ctrl+C stops)"), std::string::npos)
       << onTerminal.output;
   EXPECT_NE(onTerminal.output.find("\r\033[K"), std::string::npos);
 }
