@@ -1,10 +1,16 @@
 // Density counting: each line counts once in every pixel it passes through, however often it
-// turns back through it; two threads count what one counts; and shading grows with the count.
+// turns back through it; counting by column spans agrees with counting pixel by pixel; two
+// threads count what one counts; and shading grows with the count.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
+#include "platform/render/column_spans.h"
 #include "platform/render/density.h"
 
 namespace {
@@ -19,7 +25,7 @@ struct Series {
   std::vector<double> x, y;
   LineData data() const {
     LineData d;
-    d.x = x.data();
+    d.x = x.empty() ? nullptr : x.data();
     d.y = y.data();
     d.yType = ValueType::Double;
     d.count = y.size();
@@ -58,6 +64,156 @@ TEST(Density, ALineCountsOnceInEveryPixelItPassesThrough) {
   EXPECT_EQ(layer.countAt(30, 39), 2u);  // where the two lines cross
   EXPECT_EQ(layer.countAt(30, 10), 1u);
   EXPECT_EQ(layer.countAt(60, 39), 0u);
+}
+
+// Lines of one kind, made from a seed: x empty means the range 1..n.
+struct Family {
+  const char* name;
+  std::function<Series(unsigned seed)> make;
+  PixelMap map = kMap;
+  DashStyle dash = DashStyle::Solid;
+};
+
+// A walk of n positions over x 1..n, starting at y0 with steps of `step`.
+Series rangeWalk(unsigned seed, std::size_t n, double y0, double step) {
+  std::mt19937 random(seed);
+  Series s;
+  double y = y0;
+  for (std::size_t i = 0; i < n; ++i) {
+    s.y.push_back(y);
+    y += (random() & 1) ? step : -step;
+  }
+  return s;
+}
+
+// Maps x 1..n onto the box's columns and y0..y1 onto its rows, y up.
+PixelMap rangeMap(double n, double y0, double y1) {
+  const double xs = (kBox.right - kBox.left) / (n - 1), ys = (kBox.top - kBox.bottom) / (y1 - y0);
+  return {xs, kBox.left - xs, ys, kBox.bottom - ys * y0};
+}
+
+// The counts in `box` as the pixel-by-pixel counter finds them, row by row.
+std::vector<std::uint32_t> countedPixelByPixel(const PixelBox& box, const PixelMap& map,
+                                               std::span<const LineData> lines) {
+  std::vector<std::uint32_t> stamps(box.width() * box.height(), 0u), counts(stamps.size(), 0u);
+  const PixelBuffer buffer{stamps.data(), box.width(), box.left, box.top};
+  std::uint32_t stamp = 0;
+  for (const LineData& line : lines) countPolyline(buffer, counts.data(), box, map, line, ++stamp);
+  return counts;
+}
+
+TEST(Density, CountingBySpansAgreesWithCountingPixelByPixel) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const Family families[] = {
+      // Walks over x 1..n at a few densities, from two columns per point to 30 points per column
+      // (reduced per column before tracing), and steep ones of several rows a step.
+      {"sparse walk", [](unsigned seed) { return rangeWalk(seed, 45, 0, 1); }, rangeMap(45, -20, 20)},
+      {"walk", [](unsigned seed) { return rangeWalk(seed, 170, 0, 1); }, rangeMap(170, -30, 30)},
+      {"dense walk", [](unsigned seed) { return rangeWalk(seed, 3'000, 0, 1); }, rangeMap(3'000, -80, 80)},
+      {"steep walk", [](unsigned seed) { return rangeWalk(seed, 300, 0, 1); }, rangeMap(300, -8, 8)},
+      {"walk leaving the box above and below",
+       [](unsigned seed) { return rangeWalk(seed, 400, 0, 1); }, rangeMap(400, -6, 6)},
+      {"walk beginning and ending outside the sides",
+       [](unsigned seed) { return rangeWalk(seed, 300, 0, 1); },
+       [] { PixelMap m = rangeMap(200, -25, 25); m.xOffset -= 40; return m; }()},
+      {"walk drawn right to left",
+       [](unsigned seed) { return rangeWalk(seed, 170, 0, 1); },
+       [] { PixelMap m = rangeMap(170, -30, 30); m.xScale = -m.xScale; m.xOffset = kBox.right - m.xScale; return m; }()},
+      {"dashed walk", [](unsigned seed) { return rangeWalk(seed, 170, 0, 1); }, rangeMap(170, -30, 30),
+       DashStyle::DashDot},
+      {"walk with breaks",
+       [](unsigned seed) {
+         Series s = rangeWalk(seed, 600, 0, 1);
+         for (std::size_t i = 3 + seed % 5; i < s.y.size(); i += 7 + seed % 3) s.y[i] = kNaN;
+         return s;
+       },
+       rangeMap(600, -25, 25)},
+      {"walk through infinities",
+       [](unsigned seed) {
+         Series s = rangeWalk(seed, 200, 0, 1);
+         for (std::size_t i = 5 + seed % 4; i < s.y.size(); i += 23) s.y[i] = (i % 2 ? kInf : -kInf);
+         return s;
+       },
+       rangeMap(200, -25, 25)},
+      // x given as numbers: growing unevenly, turning back and forth, scattered in and out.
+      {"uneven x",
+       [](unsigned seed) {
+         Series s = walk(seed, 300);
+         for (std::size_t i = 0; i < s.x.size(); ++i) s.x[i] = 99 * std::pow(i / 299.0, 1.5 + seed % 3);
+         return s;
+       }},
+      {"zigzags", [](unsigned seed) { return zigzag(5 + seed % 7, 90 - seed % 11, 10 + seed, 50 - seed, 9); }},
+      {"scattered in and out",
+       [](unsigned seed) {
+         std::mt19937 random(seed);
+         std::uniform_real_distribution<double> x(-30, 130), y(-20, 80);
+         Series s;
+         for (int i = 0; i < 60; ++i) {
+           s.x.push_back(x(random));
+           s.y.push_back(y(random));
+         }
+         return s;
+       }},
+      {"single points and dots",
+       [](unsigned seed) {
+         Series s;
+         s.x = {double(seed), double(seed), kNaN, 50, 50.2};
+         s.y = {double(seed), double(seed) + 0.3, 1, 30, 30.1};
+         return s;
+       }},
+  };
+  for (const Family& family : families) {
+    SCOPED_TRACE(family.name);
+    std::vector<Series> series;
+    for (unsigned seed = 0; seed < 25; ++seed) series.push_back(family.make(seed));
+    std::vector<LineData> lines;
+    for (const Series& s : series) {
+      lines.push_back(s.data());
+      lines.back().dash = family.dash;
+    }
+    // The box moved off the picture's corner, so that a mix-up of picture and box shows.
+    const PixelBox box{kBox.left + 7, kBox.top + 4, kBox.right + 7, kBox.bottom + 4};
+    const PixelMap map{family.map.xScale, family.map.xOffset + 7, family.map.yScale,
+                       family.map.yOffset + 4};
+    DensityLayer layer(box, 0xff0000ff);
+    layer.add(map, lines, 1);
+    const std::vector<std::uint32_t> expected = countedPixelByPixel(box, map, lines);
+    std::uint32_t total = 0;
+    for (int y = box.top; y <= box.bottom; ++y)
+      for (int x = box.left; x <= box.right; ++x) {
+        const std::uint32_t count = expected[(y - box.top) * box.width() + (x - box.left)];
+        ASSERT_EQ(layer.countAt(x, y), count) << x << ", " << y;
+        total += count;
+      }
+    EXPECT_GT(total, 25u) << "the lines pass through the box";
+  }
+}
+
+TEST(Density, ColumnSpansJoinWhatTouchesAndNoticeGaps) {
+  // Rows 10..12 of column 3, then more rows of the same column.
+  const struct {
+    int low, high;
+    bool joined;
+    int joinedLow, joinedHigh;
+  } cases[] = {
+      {13, 15, true, 10, 15}, {5, 9, true, 5, 12},   {11, 11, true, 10, 12},
+      {0, 30, true, 0, 30},   {14, 15, false, 0, 0}, {5, 8, false, 0, 0},
+  };
+  ColumnSpans spans(kBox);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+    spans.startLine();
+    EXPECT_TRUE(spans.unbroken());
+    spans.add(3, 10, 12);
+    spans.add(7, 20, 20);
+    spans.add(3, c.low, c.high);
+    EXPECT_EQ(spans.unbroken(), c.joined);
+    if (!c.joined) continue;
+    std::vector<std::array<int, 3>> seen;
+    spans.forEachColumn([&](int x, int low, int high) { seen.push_back({x, low, high}); });
+    EXPECT_EQ(seen, (std::vector<std::array<int, 3>>{{3, c.joinedLow, c.joinedHigh}, {7, 20, 20}}));
+  }
 }
 
 TEST(Density, TwoThreadsCountWhatOneCounts) {

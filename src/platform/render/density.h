@@ -5,6 +5,12 @@
 // A DensityLayer counts, for one colour, how many lines pass through each pixel of a box (each
 // line once per pixel, however often it turns back through it). Lines can be added at any
 // time, so a plot that grows is counted as it grows; shading reads the counts afresh.
+//
+// A line is counted by the span of rows it passes through in each pixel column (column_spans.h):
+// +1 at the span's first row and -1 below its last, in a table that, summed down each column,
+// gives the counts. That costs two entries per column a line crosses, however many pixels it
+// passes through there. The few lines that come back to a column with a gap (x values that
+// turn back, breaks) are counted pixel by pixel instead.
 #pragma once
 
 #include <cstddef>
@@ -41,12 +47,19 @@ class DensityLayer {
            static_cast<std::size_t>(x - box_.left);
   }
   void addOnThisThread(const PixelMap& map, std::span<const LineData> lines);
-  std::vector<float> smoothed() const;
+  void countPixelByPixel(const PixelMap& map, const LineData& line);
+  void addCountsOf(const DensityLayer& other);
+  const std::vector<std::uint32_t>& neighbourhoodSums() const;
 
   PixelBox box_;
   std::uint32_t color_;
-  std::vector<std::uint32_t> counts_, stamps_;
+  // Row-major like the box, with one row more for the steps below the bottom row.
+  std::vector<std::int32_t> steps_;
+  // The counts of the lines counted pixel by pixel, and their stamps (empty until needed).
+  std::vector<std::uint32_t> pixelCounts_, stamps_;
   std::uint32_t nextStamp_ = 1;
+  // The counts summed over each pixel's 3 x 3 neighbourhood, kept until lines are added.
+  mutable std::vector<std::uint32_t> sums_;
 };
 
 }  // namespace render

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/column_reducer.h"
+#include "platform/render/column_spans.h"
 #include "platform/render/segment_clip.h"
 
 namespace render {
@@ -33,6 +34,8 @@ DashMask maskFor(DashStyle dash) {
   return {1, 1};
 }
 
+const PixelBuffer kNoPixels{};
+
 // Draws connected segments, each joint pixel once, so that dash patterns run on smoothly.
 class Pen {
  public:
@@ -47,8 +50,19 @@ class Pen {
     counts_ = counts;
   }
 
+  // A pen that notes, per pixel column, the rows it passes through in `spans`.
+  Pen(const PixelBox& box, ColumnSpans& spans) : Pen(kNoPixels, box, 0, DashStyle::Solid) {
+    spans_ = &spans;
+  }
+
   // The next vertex does not connect to the previous one.
   void lift() { down_ = false; }
+
+  // The line is done: the span being traced is passed on.
+  void finish() {
+    if (spans_ && runColumn_ != kNoColumn) spans_->add(runColumn_, runLow_, runHigh_);
+    runColumn_ = kNoColumn;
+  }
 
   // The next vertex, a pixel inside the box.
   void toPixel(int x, int y) {
@@ -79,7 +93,9 @@ class Pen {
   // Bresenham between two pixels inside the box, both ends included; the start is skipped
   // when it is the pixel the previous segment ended on.
   void segment(int x0, int y0, int x1, int y1) {
-    if (counts_)
+    if (spans_)
+      trace(x0, y0, x1, y1);
+    else if (counts_)
       walk<false, true>(x0, y0, x1, y1);
     else if (solid_)
       walk<false, false>(x0, y0, x1, y1);
@@ -134,6 +150,54 @@ class Pen {
     phase_ = phase;
   }
 
+  // The pixels of walk() noted as spans: consecutive pixels of a connected line in one column
+  // are neighbours, so the run of them is one span, passed on when the line leaves the column.
+  void trace(int x0, int y0, int x1, int y1) {
+    if (x0 != drawnX_ || y0 != drawnY_) finish();  // not joined to the last segment
+    int column = runColumn_, low = runLow_, high = runHigh_;
+    const auto plot = [&](int x, int y) {
+      if (x != column) {
+        if (column != kNoColumn) spans_->add(column, low, high);
+        column = x;
+        low = high = y;
+      } else {
+        low = std::min(low, y);
+        high = std::max(high, y);
+      }
+    };
+    plot(x0, y0);
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int sy = y0 < y1 ? 1 : -1;
+    if (dx == 0) {  // within one column: the ends make the span
+      plot(x1, y1);
+    } else if (dx == 1) {
+      // walk() steps across after the first (dy - 1) / 2 steps down (none for a flat or
+      // diagonal step), diagonally unless the segment is flat.
+      const int across = (dy - 1) / 2;
+      plot(x0, y0 + sy * across);
+      plot(x1, y0 + sy * std::min(across + 1, dy));
+      plot(x1, y1);
+    } else {
+      const int sx = x0 < x1 ? 1 : -1;
+      int err = dx - dy;
+      while (x0 != x1 || y0 != y1) {
+        const int e2 = 2 * err;
+        if (e2 >= -dy) {
+          err -= dy;
+          x0 += sx;
+        }
+        if (e2 <= dx) {
+          err += dx;
+          y0 += sy;
+        }
+        plot(x0, y0);
+      }
+    }
+    runColumn_ = column;
+    runLow_ = low;
+    runHigh_ = high;
+  }
+
   // Clipped against the box's pixel centres, then the visible part as pixels.
   void clippedSegment(double x0, double y0, double x1, double y1) {
     const ClipRect clip{double(box_.left), double(box_.top), double(box_.right),
@@ -155,6 +219,9 @@ class Pen {
   const DashMask mask_;
   const bool solid_;
   std::uint32_t* counts_ = nullptr;
+  ColumnSpans* spans_ = nullptr;
+  static constexpr int kNoColumn = INT_MIN;
+  int runColumn_ = kNoColumn, runLow_ = 0, runHigh_ = 0;
   int phase_ = 0;
   bool down_ = false;
   bool lastInside_ = false;
@@ -229,6 +296,14 @@ void countPolyline(const PixelBuffer& stamps, std::uint32_t* counts, const Pixel
   if (box.empty() || line.count < 2) return;
   Pen pen(stamps, counts, box, stamp);
   drawWithPen(pen, box, map, line, true);
+}
+
+void traceColumnSpans(ColumnSpans& spans, const PixelBox& box, const PixelMap& map,
+                      const LineData& line) {
+  if (box.empty() || line.count < 2) return;
+  Pen pen(box, spans);
+  drawWithPen(pen, box, map, line, true);
+  pen.finish();
 }
 
 int lineDrawingThreads() {

@@ -1,0 +1,72 @@
+// A full repaint of a dense plot, in parts: 10,000 walks of 1,000 positions at the default
+// figure size, painted afresh (counting, smoothing, shading, the parts around the lines), with
+// one drawing thread and with two. Prints the median of each over a number of rounds.
+//
+//   bench_dense_repaint [--rounds N] [--walks N] [--positions N]
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/graphics/axes.h"
+#include "platform/graphics/figure.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/registry.h"
+#include "platform/qt/plot_canvas.h"
+#include "platform/qt/print_picture.h"
+#include "platform/render/line_raster.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+mxArray walkOf(std::size_t positions, std::uint64_t& state) {
+  mxArray y = mxArray::Matrix(1, positions);
+  double* out = y.mutableDoubles();
+  double position = 0;
+  for (std::size_t i = 0; i < positions; ++i) {
+    out[i] = position;
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    position += (state >> 63) ? 1 : -1;
+  }
+  return y;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int rounds = 9;
+  long walks = 10'000, positions = 1'000;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--walks") == 0) walks = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--positions") == 0) positions = std::max(2, std::atoi(argv[i + 1]));
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication application(argc, argv);
+  graphics::resetGraphics();
+  graphics::Figure& figure = graphics::createFigure();
+  graphics::Axes& axes = graphics::createAxes(figure);
+  mlfHold(mxArray::String("on"));
+  std::uint64_t state = 7;
+  const mxArray style = mxArray::String("b");
+  for (long i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, walkOf(positions, state), style);
+  const QSize size = qtui::printSizeOf(figure);
+  for (int threads : {1, 2}) {
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r) {
+      const auto start = Clock::now();
+      const QImage picture = qtui::paintAxes(axes, size, 1.0, threads);
+      times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("full repaint, %ld x %ld at %dx%d, %d thread(s): %.1f ms (min %.1f)\n", walks,
+                positions, size.width(), size.height(), threads, times[times.size() / 2],
+                times.front());
+  }
+  return 0;
+}
