@@ -111,6 +111,10 @@ TEST(Density, CountingBySpansAgreesWithCountingPixelByPixel) {
       {"sparse walk", [](unsigned seed) { return rangeWalk(seed, 45, 0, 1); }, rangeMap(45, -20, 20)},
       {"walk", [](unsigned seed) { return rangeWalk(seed, 170, 0, 1); }, rangeMap(170, -30, 30)},
       {"dense walk", [](unsigned seed) { return rangeWalk(seed, 3'000, 0, 1); }, rangeMap(3'000, -80, 80)},
+      {"walk of a point every one or two columns",
+       [](unsigned seed) { return rangeWalk(seed, 60, 0, 1); }, rangeMap(60, -20, 20)},
+      {"walk of about a point per column",
+       [](unsigned seed) { return rangeWalk(seed, 101, 0, 1); }, rangeMap(101, -30, 30)},
       {"steep walk", [](unsigned seed) { return rangeWalk(seed, 300, 0, 1); }, rangeMap(300, -8, 8)},
       {"walk leaving the box above and below",
        [](unsigned seed) { return rangeWalk(seed, 400, 0, 1); }, rangeMap(400, -6, 6)},
@@ -164,29 +168,55 @@ TEST(Density, CountingBySpansAgreesWithCountingPixelByPixel) {
        }},
   };
   for (const Family& family : families) {
-    SCOPED_TRACE(family.name);
     std::vector<Series> series;
     for (unsigned seed = 0; seed < 25; ++seed) series.push_back(family.make(seed));
-    std::vector<LineData> lines;
+    // As doubles, and as whole numbers of 16 and 8 bits where the values are whole and fit.
+    std::vector<std::vector<std::int16_t>> as16;
+    std::vector<std::vector<std::int8_t>> as8;
     for (const Series& s : series) {
-      lines.push_back(s.data());
-      lines.back().dash = family.dash;
+      as16.emplace_back(s.y.begin(), s.y.end());
+      as8.emplace_back(s.y.begin(), s.y.end());
     }
-    // The box moved off the picture's corner, so that a mix-up of picture and box shows.
-    const PixelBox box{kBox.left + 7, kBox.top + 4, kBox.right + 7, kBox.bottom + 4};
-    const PixelMap map{family.map.xScale, family.map.xOffset + 7, family.map.yScale,
-                       family.map.yOffset + 4};
-    DensityLayer layer(box, 0xff0000ff);
-    layer.add(map, lines, 1);
-    const std::vector<std::uint32_t> expected = countedPixelByPixel(box, map, lines);
-    std::uint32_t total = 0;
-    for (int y = box.top; y <= box.bottom; ++y)
-      for (int x = box.left; x <= box.right; ++x) {
-        const std::uint32_t count = expected[(y - box.top) * box.width() + (x - box.left)];
-        ASSERT_EQ(layer.countAt(x, y), count) << x << ", " << y;
-        total += count;
+    const auto whole = [&](double lo, double hi) {
+      for (const Series& s : series)
+        for (double v : s.y)
+          if (!(v >= lo && v <= hi && v == std::floor(v))) return false;
+      return true;
+    };
+    const struct {
+      ValueType type;
+      bool fits;
+    } types[] = {{ValueType::Double, true},
+                 {ValueType::Int16, whole(-32768, 32767)},
+                 {ValueType::Int8, whole(-128, 127)}};
+    for (const auto& t : types) {
+      if (!t.fits) continue;
+      SCOPED_TRACE(testing::Message() << family.name << ", y type " << static_cast<int>(t.type));
+      std::vector<LineData> lines;
+      for (std::size_t i = 0; i < series.size(); ++i) {
+        LineData line = series[i].data();
+        line.dash = family.dash;
+        line.yType = t.type;
+        if (t.type == ValueType::Int16) line.y = as16[i].data();
+        if (t.type == ValueType::Int8) line.y = as8[i].data();
+        lines.push_back(line);
       }
-    EXPECT_GT(total, 25u) << "the lines pass through the box";
+      // The box moved off the picture's corner, so that a mix-up of picture and box shows.
+      const PixelBox box{kBox.left + 7, kBox.top + 4, kBox.right + 7, kBox.bottom + 4};
+      const PixelMap map{family.map.xScale, family.map.xOffset + 7, family.map.yScale,
+                         family.map.yOffset + 4};
+      DensityLayer layer(box, 0xff0000ff);
+      layer.add(map, lines, 1);
+      const std::vector<std::uint32_t> expected = countedPixelByPixel(box, map, lines);
+      std::uint32_t total = 0;
+      for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right; ++x) {
+          const std::uint32_t count = expected[(y - box.top) * box.width() + (x - box.left)];
+          ASSERT_EQ(layer.countAt(x, y), count) << x << ", " << y;
+          total += count;
+        }
+      EXPECT_GT(total, 25u) << "the lines pass through the box";
+    }
   }
 }
 

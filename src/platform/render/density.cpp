@@ -61,8 +61,7 @@ void DensityLayer::addOnThisThread(const PixelMap& map, std::span<const LineData
   std::int32_t* const steps = steps_.data();
   const std::size_t width = static_cast<std::size_t>(box_.width());
   for (const LineData& line : lines) {
-    spans.startLine();
-    traceColumnSpans(spans, box_, map, line);
+    spans.trace(map, line);
     if (!spans.unbroken()) {
       countPixelByPixel(map, line);
       continue;

@@ -15,8 +15,6 @@
 
 namespace render {
 
-class ColumnSpans;
-
 // Pixels in rows from top to bottom, as in a QImage of 32-bit format. `originX/originY` is
 // the pixel coordinate of pixels[0], so that a buffer can cover just a part of a picture.
 struct PixelBuffer {
@@ -71,11 +69,6 @@ void drawPolyline(const PixelBuffer& target, const PixelBox& box, const PixelMap
 // styles are ignored: a dashed walk passes through the pixels between its dashes too.
 void countPolyline(const PixelBuffer& stamps, std::uint32_t* counts, const PixelBox& box,
                    const PixelMap& map, const LineData& line, std::uint32_t stamp);
-
-// Notes in `spans` the rows one line passes through in each pixel column: the pixels
-// countPolyline counts, as spans.
-void traceColumnSpans(ColumnSpans& spans, const PixelBox& box, const PixelMap& map,
-                      const LineData& line);
 
 // Draws the lines in order, later ones on top. With `threads` >= 2 and enough points, the
 // newer half is drawn on a second thread into a layer laid over the older half afterwards:
