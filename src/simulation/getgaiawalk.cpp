@@ -1,5 +1,7 @@
 #include "simulation/getgaiawalk.h"
 
+#include <algorithm>
+
 #include "simulation/walk_thresholds.h"
 
 const mclLocalFunctionTable _local_function_table_getgaiawalk = {0, nullptr};
@@ -30,6 +32,7 @@ mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
   const mclInput lowbound = mclCopyArray(lowbound_in);
 
   const std::size_t steps = startWalk(&y, n, constants->zero);
+  std::int64_t lowest = 0, highest = 0;  // the start is a position too
   if (steps >= 2) {
     // Each input is read when a step first needs it, so a missing one is reported there.
     LazyThreshold above(upbound, "upbound", aboveThreshold);
@@ -51,8 +54,11 @@ mxArray Mgetgaiawalk(int nargout, const mxArray* n_in, const mxArray* pzero_in,
         up = upInside.get();
       position += stepFor(r < up);
       walk[k] = static_cast<double>(position);
+      lowest = std::min(lowest, position);
+      highest = std::max(highest, position);
     }
   }
+  noteWalkRange(y, lowest, highest);
 
   mclCheckOutput(y, nargout, "y", "getgaiawalk");
   return y;

@@ -1,5 +1,7 @@
 #include "simulation/getwalk.h"
 
+#include <algorithm>
+
 #include "simulation/walk_thresholds.h"
 
 const mclLocalFunctionTable _local_function_table_getwalk = {0, nullptr};
@@ -24,6 +26,7 @@ mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
   const mclInput p = mclCopyArray(p_in);
 
   const std::size_t steps = startWalk(&y, n, constants->zero);
+  std::int64_t lowest = 0, highest = 0;  // the start is a position too
   if (steps >= 2) {
     // Each step draws first and then compares with p, so p is first read after the first
     // draw (a missing p is reported there); it cannot change afterwards.
@@ -36,9 +39,12 @@ mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
     for (std::size_t k = 1;; r = mclRandUniform()) {
       position += stepFor(r < up);
       walk[k] = static_cast<double>(position);
+      lowest = std::min(lowest, position);
+      highest = std::max(highest, position);
       if (++k == steps) break;
     }
   }
+  noteWalkRange(y, lowest, highest);
 
   mclCheckOutput(y, nargout, "y", "getwalk");
   return y;

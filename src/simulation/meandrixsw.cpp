@@ -262,9 +262,10 @@ void runModel(Variables& v, const Model& model) {
         mlfNPlot({mclReadVar(v.xtime, "xtime"), mclReadVar(v.w, "w"), style});
       mlfHold(constants->on);
     } else {
-      mlfNPlot({mlfAbs(mclReadVar(v.w, "w")), style});
+      const mxArray distance = mlfAbs(mclReadVar(v.w, "w"));  // plotted and judged alike
+      mlfNPlot({distance, style});
       mlfHold(constants->on);
-      countIfExceeds(v, mlfAbs(mclReadVar(v.w, "w")));
+      countIfExceeds(v, distance);
     }
   }
   mclPrintAns(&v.ans, mlfAxis(constants->autoLimits));

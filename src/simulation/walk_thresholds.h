@@ -21,6 +21,9 @@ double belowThreshold(const mxArray& bound);
 // y(1) = 0 is its first position. Returns how many positions the loop fills, as `for k = 2:n`
 // runs them (none for an empty n).
 std::size_t startWalk(mxArray* y, const mclInput& n, const mxArray& zero);
+// Notes on a finished walk the smallest and largest of its positions (the start, 0, among
+// them), so that its maximum and its plot need no pass over it.
+void noteWalkRange(mxArray& y, std::int64_t lowest, std::int64_t highest);
 
 // +1 for a step up, -1 for a step down, without a branch: the draws are random, so a branch
 // would be mispredicted half the time.

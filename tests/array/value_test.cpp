@@ -31,6 +31,36 @@ TEST(Value, CopyOnWrite) {
   EXPECT_EQ(mlfGetfield(t, str("a")).scalar(), 2);
 }
 
+// A range noted by an array's maker answers max and min and follows the array into abs; any
+// change of the array forgets it, while its copies still share it.
+TEST(Value, ANotedWholeRangeIsUsedUntilTheArrayChanges) {
+  mxArray walk = row({0, -1, -2, -1, 0, 1});
+  walk.noteWholeRange({-2, 1});
+  const mxArray copy = walk;
+  ASSERT_TRUE(copy.wholeRange().has_value());
+  EXPECT_EQ(mlfMax(walk).scalar(), 1);
+  EXPECT_EQ(mlfMin(walk).scalar(), -2);
+  const mxArray distance = mlfAbs(walk);
+  ASSERT_TRUE(distance.wholeRange().has_value());
+  EXPECT_EQ(distance.wholeRange()->lo, 0);
+  EXPECT_EQ(distance.wholeRange()->hi, 2);
+  EXPECT_EQ(numbers(distance), (std::vector<double>{0, 1, 2, 1, 0, 1}));
+
+  mclIntArrayAssign1(&walk, num(7), 2);
+  EXPECT_FALSE(walk.wholeRange().has_value());
+  EXPECT_EQ(mlfMax(walk).scalar(), 7);
+  EXPECT_TRUE(copy.wholeRange().has_value());
+  EXPECT_EQ(mlfMax(copy).scalar(), 1);
+  mxArray changed = copy;
+  changed.mutableDoubles()[0] = 5;
+  EXPECT_FALSE(changed.wholeRange().has_value());
+  EXPECT_FALSE(mlfAbs(row({-1.5, 2})).wholeRange().has_value());  // nobody noted one
+
+  const mxArray toFill = mxArray::MatrixToFill(2, 3);
+  EXPECT_SIZE(toFill, 2u, 3u);
+  EXPECT_TRUE(toFill.isDouble());
+}
+
 TEST(Text, Utf8RoundTrip) {
   for (const std::string& text : {std::string("plain"), std::string("Größe Ωжé"),
                                   std::string("emoji \xF0\x9F\x98\x80 end"), std::string()}) {

@@ -1,29 +1,12 @@
 // Clearing a plot needs no memory in proportion to its lines: when memory runs short, Clear is
 // what the user reaches for. Every allocation in this test program is counted while asked.
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "graphics_fixture.h"
 #include "platform/graphics/axes.h"
 #include "platform/graphics/figure.h"
 #include "platform/graphics/line.h"
 #include "platform/graphics/plot.h"
 #include "platform/graphics/registry.h"
-
-namespace {
-
-bool counting = false;
-std::size_t bytesAllocated = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) bytesAllocated += size;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -37,14 +20,15 @@ TEST_F(ClearMemory, ClearingAndClosingDoNotAllocatePerLine) {
     Axes& axes = createAxes(figure);
     for (std::size_t i = 0; i < kLines; ++i)
       createLine(axes, mxArray(), mxArray::Row({0, 1}), LineAppearance{});
-    bytesAllocated = 0;
-    counting = true;
+    allocation_counter::resetBytesAsked();
+    allocation_counter::setCounting(true);
     if (close)
       deleteObject(figure);
     else
       clearAxes(axes, false);
-    counting = false;
-    EXPECT_LT(bytesAllocated, kLines) << (close ? "close" : "clear");  // under a byte a line
+    allocation_counter::setCounting(false);
+    EXPECT_LT(allocation_counter::bytesAsked(), kLines)
+        << (close ? "close" : "clear");  // under a byte a line
     if (!close) {
       EXPECT_EQ(axes.childCount(), 0u);
       deleteObject(figure);

@@ -1,4 +1,5 @@
 // plot, hold, axis, clearing axes, line storage, print and drawnow.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -184,6 +185,44 @@ TEST_F(Plot, LineDataIsStoredInTheNarrowestExactType) {
     for (std::size_t i = 0; i < back.size(); ++i)
       EXPECT_TRUE(back[i] == c.y[i] || (std::isnan(back[i]) && std::isnan(c.y[i])));
   }
+}
+
+// A range noted by the maker of y spares the plot a pass; the line is the same as without it.
+TEST_F(Plot, ANotedRangeGivesTheSameLineAsAPassOverTheValues) {
+  const std::vector<double> cases[] = {{0, 1, 2, 1}, {0, -200, 5}, {0, 40000, -3}, {7}};
+  for (const auto& values : cases) {
+    mxArray noted = mxArray::Row(values);
+    noted.noteWholeRange({*std::min_element(values.begin(), values.end()),
+                          *std::max_element(values.begin(), values.end())});
+    mlfNPlot({mxArray::Row(values)});
+    const YType type = newestLine().yType();
+    const std::vector<double> limits = numbers(mlfNGet(mlfGca(), str("YLim")));
+    mlfNPlot({noted});
+    EXPECT_EQ(newestLine().yType(), type) << values[1];
+    EXPECT_EQ(numbers(lineProperty("YData")), values);
+    EXPECT_EQ(numbers(mlfNGet(mlfGca(), str("YLim"))), limits) << values[1];
+  }
+}
+
+// The lines of one plot call share their appearance; changing one line changes only that line,
+// and the others keep theirs.
+TEST_F(Plot, LinesShareTheirAppearanceUntilOneIsChanged) {
+  mlfHold(str("on"));
+  mlfNPlot({mxArray::Row({1, 2}), str("r-.")});
+  Line& first = newestLine();
+  mlfNPlot({mxArray::Row({3, 4}), str("r-.")});
+  Line& second = newestLine();
+  first.set("Color", mxArray::Row({0, 1, 0}));
+  first.set("LineStyle", str(":"));
+  EXPECT_EQ(numbers(first.get("Color")), (std::vector<double>{0, 1, 0}));
+  EXPECT_EQ(first.get("LineStyle").text(), ":");
+  EXPECT_EQ(numbers(second.get("Color")), (std::vector<double>{1, 0, 0}));
+  EXPECT_EQ(second.get("LineStyle").text(), "-.");
+  EXPECT_EQ(second.get("Marker").text(), "none");
+  mlfNPlot({mxArray::Row({5, 6}), str("g*")});
+  EXPECT_EQ(numbers(newestLine().get("Color")), (std::vector<double>{0, 1, 0}));
+  EXPECT_EQ(newestLine().get("Marker").text(), "*");
+  EXPECT_EQ(second.get("LineStyle").text(), "-.");
 }
 
 TEST_F(Plot, ManyLinesShareOneXRow) {

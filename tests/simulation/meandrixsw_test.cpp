@@ -387,7 +387,7 @@ TEST_F(Switchyard, WalkLinesAreHeldCompactly) {
   const double before = mlfLinesHeld().bytes;
   run("GaiaWalk");
   const double perLine = (mlfLinesHeld().bytes - before) / 100;
-  EXPECT_LE(perLine, 100 + 350) << "bytes per line of 100 positions";
+  EXPECT_LE(perLine, 100 + 150) << "bytes per line of 100 positions";
   const mxArray line = mxArray::Double(lines().front());
   const mxArray x = get(line, "XData");
   EXPECT_EQ(x.numel(), 100u);

@@ -2,6 +2,7 @@
 // read, and their dispatcher entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -62,6 +63,26 @@ TEST_F(Walks, InvariantsAndExtremeProbabilities) {
       expectWalk(y, static_cast<std::size_t>(n));
       if (row.direction != 0 && n > 1) {
         EXPECT_EQ(y.doubles()[y.numel() - 1], row.direction * (n - 1));
+      }
+    }
+  }
+}
+
+// Each walk notes its smallest and largest position, which max and the plot then trust.
+TEST_F(Walks, EveryWalkNotesItsExactRange) {
+  const mxArray half = mxArray::Double(0.5), up = mxArray::Double(1), down = mxArray::Double(0);
+  const mxArray bound = mxArray::Double(3), lowBound = mxArray::Double(-3);
+  const mxArray counts[] = {mxArray::Double(1), mxArray::Double(2), mxArray::Double(9),
+                            mxArray::Double(2000), mxArray::Row({3, 6})};
+  for (const mxArray& n : counts) {
+    for (const mxArray* p : {&half, &up, &down}) {
+      const mxArray walks[] = {mlfGetwalk(&n, p),
+                               mlfGetgaiawalk(&n, p, &down, &up, &bound, &lowBound)};
+      for (const mxArray& y : walks) {
+        ASSERT_TRUE(y.wholeRange().has_value()) << y.numel();
+        const double* v = y.doubles();
+        EXPECT_EQ(y.wholeRange()->lo, *std::min_element(v, v + y.numel())) << y.numel();
+        EXPECT_EQ(y.wholeRange()->hi, *std::max_element(v, v + y.numel())) << y.numel();
       }
     }
   }

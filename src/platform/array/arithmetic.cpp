@@ -1,6 +1,7 @@
 // Double arithmetic: element-wise operators, the matrix product, reductions and transpose.
 #include "platform/array/arithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/array/mxError.h"
@@ -26,11 +27,16 @@ double minIgnoringNaN(double x, double y) {
   return y < x ? y : x;
 }
 
+enum class Extreme { Smallest, Largest };
+
 template <typename Pick>
-mxArray extreme(const mxArray& a, const char* operation, Pick pick) {
+mxArray extreme(const mxArray& a, const char* operation, Extreme which, Pick pick) {
   requireValue(a, operation);
   requireNumeric(a);
   if (a.isEmpty()) return mxArray::Empty();
+  // A vector whose maker noted its range holds the answer already.
+  if (const auto range = a.wholeRange(); range && (a.rows() == 1 || a.cols() == 1))
+    return mxArray::Double(which == Extreme::Largest ? range->hi : range->lo);
   return foldFirstDimension(a, false, [&](const double* p, std::size_t n) {
     double best = p[0];
     for (std::size_t i = 1; i < n; ++i) best = pick(best, p[i]);
@@ -84,15 +90,34 @@ mxArray mclMrdivide(const mxArray& a, const mxArray& b) {
 mxArray mlfAbs(const mxArray& a) {
   requireValue(a, "abs");
   requireNumeric(a);
-  mxArray result = mxArray::Matrix(a.rows(), a.cols());
+  mxArray result = mxArray::MatrixToFill(a.rows(), a.cols());
   double* out = result.mutableDoubles();
   const mx_detail::NumberView v(a);
-  for (std::size_t i = 0, n = a.numel(); i < n; ++i) out[i] = std::fabs(v[i]);
+  const std::size_t n = a.numel();
+  const auto range = a.wholeRange();
+  if (!range || n == 0) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = std::fabs(v[i]);
+    return result;
+  }
+  // Whole numbers stay whole: their new range comes from the same pass.
+  double lo = std::fabs(v[0]), hi = lo;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double distance = std::fabs(v[i]);
+    out[i] = distance;
+    lo = std::min(lo, distance);
+    hi = std::max(hi, distance);
+  }
+  result.noteWholeRange({lo, hi});
   return result;
 }
 
-mxArray mlfMax(const mxArray& a) { return extreme(a, "max", maxIgnoringNaN); }
-mxArray mlfMin(const mxArray& a) { return extreme(a, "min", minIgnoringNaN); }
+// The picks are passed as lambdas, so that each pass calls them inline.
+mxArray mlfMax(const mxArray& a) {
+  return extreme(a, "max", Extreme::Largest, [](double x, double y) { return maxIgnoringNaN(x, y); });
+}
+mxArray mlfMin(const mxArray& a) {
+  return extreme(a, "min", Extreme::Smallest, [](double x, double y) { return minIgnoringNaN(x, y); });
+}
 
 mxArray mlfMax(const mxArray& a, const mxArray& b) {
   return elementwise(a, b, "max", false, maxIgnoringNaN);

@@ -11,11 +11,37 @@
 #include "platform/array/mxError.h"
 #include "platform/array/mxText.h"
 
+namespace {
+
+// Leaves new elements as they come when none is given (vector::resize(n)), so that an array
+// about to be filled is not zeroed first; every other way of making elements sets them.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <typename U>
+  UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+
+}  // namespace
+
 struct mxArray::Data {
   mxClassID classID = mxDOUBLE_CLASS;
   std::size_t rows = 0;
   std::size_t cols = 0;
-  std::vector<double> numbers;
+  std::vector<double, UnsetAllocator<double>> numbers;
+  std::optional<WholeRange> wholeRange;  // see noteWholeRange
   std::u16string text;
   std::vector<mxArray> cells;
   std::vector<Field> fields;
@@ -80,6 +106,17 @@ mxArray mxArray::Matrix(std::size_t rows, std::size_t cols) {
         d.rows = rows;
         d.cols = cols;
         d.numbers.assign(count, 0.0);
+      },
+      static_cast<double>(count) * sizeof(double)));
+}
+
+mxArray mxArray::MatrixToFill(std::size_t rows, std::size_t cols) {
+  const std::size_t count = checkedCount(rows, cols, sizeof(double));
+  return mxArray(allocate(
+      [&](Data& d) {
+        d.rows = rows;
+        d.cols = cols;
+        d.numbers.resize(count);
       },
       static_cast<double>(count) * sizeof(double)));
 }
@@ -170,7 +207,18 @@ mxArray::Data& mxArray::mutableData() {
                           sizeof(double));
     }
   }
+  data_->wholeRange.reset();  // the caller is about to change the array
   return *data_;
+}
+
+void mxArray::noteWholeRange(WholeRange range) {
+  assert(isDouble() && !isEmpty() && range.lo <= range.hi);
+  // The data is not changed, so it may stay shared: every holder sees the same numbers.
+  data_->wholeRange = range;
+}
+
+std::optional<mxArray::WholeRange> mxArray::wholeRange() const {
+  return data_ ? data_->wholeRange : std::nullopt;
 }
 
 mxClassID mxArray::classID() const { return data_ ? data_->classID : mxUNKNOWN_CLASS; }

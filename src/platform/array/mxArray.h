@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,9 @@ class mxArray {
   // --- Construction -------------------------------------------------------------------
   static mxArray Double(double value);
   static mxArray Matrix(std::size_t rows, std::size_t cols);  // doubles, all zero
+  // Doubles not yet set: for a maker that writes every element before anyone reads one
+  // (filling a large array with zeros first would only cost a pass over it).
+  static mxArray MatrixToFill(std::size_t rows, std::size_t cols);
   static mxArray Row(const std::vector<double>& values);      // 1 x n doubles
   static mxArray Column(const std::vector<double>& values);   // n x 1 doubles
   static mxArray Empty();                                     // 0 x 0 double
@@ -75,6 +79,15 @@ class mxArray {
   const double* doubles() const;
   double* mutableDoubles();  // unshares first
   double scalar() const;     // the first element; 0 x 0 has none (asserted)
+
+  // What the maker of a double array knows without a pass over it: every element is a whole
+  // number, `lo` the smallest and `hi` the largest. Noted after the last write; forgotten
+  // when the array changes (mutableDoubles and the other changes forget it).
+  struct WholeRange {
+    double lo, hi;
+  };
+  void noteWholeRange(WholeRange range);
+  std::optional<WholeRange> wholeRange() const;
 
   // --- Text ---------------------------------------------------------------------------
   const char16_t* chars() const;

@@ -1,13 +1,17 @@
 // A line: one polyline of points, drawn in its axes.
 //
-// A plot may hold a million lines, so the data is kept compactly:
+// A plot may hold a million lines, so a line is kept compact:
 //   x  either a range, x(i) = (first + i) + offset, held as two numbers (the rows 1:n,
-//      (1:n) + 0.2 and (1:n) - 0.2 of the walk models, and the implicit 1..n), or the array
-//      given, as given (an mxArray copy shares its data, so lines that pass the same row share
-//      it);
+//      (1:n) + 0.2 and (1:n) - 0.2 of the walk models, and the implicit 1..n), whose extent
+//      follows from its ends, or the array given, as given (an mxArray copy shares its data, so
+//      lines that pass the same row share it);
 //   y  exactly, in the narrowest of 8-, 16- and 32-bit whole numbers, floats and doubles
-//      that holds every value (a walk of up to 128 positions takes one byte per position).
-// XData and YData read back as double rows. The number of points is the shorter of the two.
+//      that holds every value (a walk of up to 128 positions takes one byte per position),
+//      with its extent as two whole numbers when the values are whole;
+//   its colour, line style and marker as values shared with the other lines of its plot call.
+// What only some lines need (x as numbers, the extents of numbers that are not whole) is held
+// apart, made when needed. XData and YData read back as double rows. The number of points is
+// the shorter of the two.
 #pragma once
 
 #include <cstddef>
@@ -56,16 +60,17 @@ class Line : public GraphicsObject {
   // Stores the appearance without telling anyone: for a line not yet in the tree.
   void setAppearance(const LineAppearance& appearance);
 
-  std::size_t size() const { return xIsRange() ? yCount_ : std::min(x_.numel(), yCount_); }
-  double x(std::size_t i) const { return xIsRange() ? xRange_.at(i) : x_.doubles()[i]; }
+  std::size_t size() const { return xIsRange() ? yCount_ : std::min(xArray().numel(), yCount_); }
+  double x(std::size_t i) const { return xIsRange() ? xRange_.at(i) : xArray().doubles()[i]; }
   double y(std::size_t i) const;
-  bool xIsRange() const { return x_.isUninitialized(); }
-  const mxArray& xArray() const { return x_; }  // uninitialised when x is a range
+  bool xIsRange() const { return !lineExtras_ || lineExtras_->x.isUninitialized(); }
+  const mxArray& xArray() const;  // uninitialised when x is a range
   const XRange& xRange() const { return xRange_; }
+  std::size_t yCount() const { return yCount_; }  // y values held, drawn or not
   YType yType() const { return yType_; }
   const void* yData() const { return y_.get(); }
-  const Extent& xExtent() const { return xExtent_; }
-  const Extent& yExtent() const { return yExtent_; }
+  Extent xExtent() const;
+  Extent yExtent() const;
   Axes* axes() const;
 
   // What this line holds in memory, and what all lines hold together.
@@ -79,20 +84,30 @@ class Line : public GraphicsObject {
   mxArray readComputed(const PropertySpec& spec) const override;
   void writeComputed(const PropertySpec& spec, const mxArray& value) override;
   void afterWrite(const PropertySpec& spec) override;
+  void extrasBytesChanged(std::size_t before, std::size_t after) override;
 
  private:
+  // What only some lines need.
+  struct LineExtras {
+    mxArray x;              // x as numbers; uninitialised when x is a range
+    Extent xExtent;         // of x as numbers
+    Extent yExtent;         // of y when its values are not whole numbers
+  };
+  LineExtras& lineExtras();
+  void dropUnneededLineExtras();
+  bool yIsWhole() const { return yType_ <= YType::Int32; }
+  void setYExtent(const Extent& extent);
   void setX(const mxArray& x);
   void setY(const mxArray& y);
-  void computeXExtent();
-  void recomputeYExtent();
+  void fitYExtentToSize();
   std::size_t yBytes() const;
 
-  mxArray x_;
-  XRange xRange_;
+  YType yType_ = YType::Int8;  // first: it fits in the base object's spare bytes
+  std::int32_t yLo_ = 1, yHi_ = 0;  // the extent of whole-number y; lo > hi when empty
   std::unique_ptr<std::byte[]> y_;
   std::size_t yCount_ = 0;
-  YType yType_ = YType::Int8;
-  Extent xExtent_, yExtent_;
+  XRange xRange_;
+  std::unique_ptr<LineExtras> lineExtras_;
 };
 
 }  // namespace graphics

@@ -7,19 +7,33 @@
 #include "platform/array/mxError.h"
 #include "platform/graphics/figure.h"
 #include "platform/graphics/frontend.h"
+#include "platform/graphics/heap_bytes.h"
 #include "platform/graphics/registry.h"
 #include "platform/graphics/tag_index.h"
 
 namespace graphics {
 
-GraphicsObject::GraphicsObject(ObjectType type, double handle)
-    : info_(graphics::classInfo(type)), handle_(handle) {}
+GraphicsObject::GraphicsObject(ObjectType type, double handle) : handle_(handle), type_(type) {}
 
 GraphicsObject::~GraphicsObject() {
   // Only a Tag this object set can be in the index. Its own values are all it reads: at exit
   // the class tables may already be gone when the last objects go.
-  for (const auto& [id, value] : values_)
+  if (!extras_) return;
+  for (const auto& [id, value] : extras_->values)
     if (id == PropId::Tag) tag_index::retag(*this, value, mxArray());
+}
+
+GraphicsObject::Extras& GraphicsObject::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+std::size_t GraphicsObject::extrasBytes() const {
+  if (!extras_) return 0;
+  return heapBytes(sizeof(Extras)) +
+         heapBytes(extras_->children.capacity() * sizeof(extras_->children[0])) +
+         heapBytes(extras_->values.capacity() * sizeof(extras_->values[0])) +
+         heapBytes(extras_->appData.capacity() * sizeof(extras_->appData[0]));
 }
 
 void failedDowncast(const GraphicsObject& object, ObjectType wanted) {
@@ -36,15 +50,15 @@ Figure* GraphicsObject::figure() {
 
 std::vector<GraphicsObject*> GraphicsObject::children() const {
   std::vector<GraphicsObject*> list;
-  list.reserve(children_.size());
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) list.push_back(it->get());
+  list.reserve(childCount());
+  for (std::size_t i = 0; i < childCount(); ++i) list.push_back(&child(i));
   return list;
 }
 
-mxArray GraphicsObject::get(std::string_view name) const { return get(info_.lookup(name)); }
+mxArray GraphicsObject::get(std::string_view name) const { return get(classInfo().lookup(name)); }
 
 void GraphicsObject::set(std::string_view name, const mxArray& value) {
-  set(info_.lookup(name), value);
+  set(classInfo().lookup(name), value);
 }
 
 mxArray GraphicsObject::get(const PropertySpec& spec) const {
@@ -53,9 +67,9 @@ mxArray GraphicsObject::get(const PropertySpec& spec) const {
 }
 
 void GraphicsObject::set(const PropertySpec& spec, const mxArray& value) {
-  if (spec.readOnly) raiseReadOnly(info_, spec);
+  if (spec.readOnly) raiseReadOnly(classInfo(), spec);
   Normalized normalized = normalizeValue(spec, value);
-  if (!normalized.problem.empty()) raiseBadValue(info_, spec, normalized.problem);
+  if (!normalized.problem.empty()) raiseBadValue(classInfo(), spec, normalized.problem);
   if (spec.computed)
     writeComputed(spec, normalized.value);
   else
@@ -66,34 +80,46 @@ void GraphicsObject::set(const PropertySpec& spec, const mxArray& value) {
 
 mxArray GraphicsObject::getAll() const {
   mxArray all = mxArray::Struct();
-  for (const PropertySpec& spec : info_.specs) all.setField(spec.name, get(spec));
+  for (const PropertySpec& spec : classInfo().specs) all.setField(spec.name, get(spec));
   return all;
 }
 
 void GraphicsObject::resetToDefaults(std::initializer_list<PropId> keep) {
-  for (const PropertySpec& spec : info_.specs) {
+  // The shared values go; those to keep become the object's own first.
+  for (const auto& [id, value] : shared_.list())
+    if (std::find(keep.begin(), keep.end(), id) != keep.end()) store(id, stored(id));
+  shared_ = SharedValues();
+  if (!extras_) return;
+  for (const PropertySpec& spec : classInfo().specs) {
     if (spec.readOnly || spec.computed) continue;
     if (std::find(keep.begin(), keep.end(), spec.id) != keep.end()) continue;
     if (spec.id == PropId::Tag) tag_index::retag(*this, stored(PropId::Tag), spec.defaultValue);
-    std::erase_if(values_, [&](const auto& entry) { return entry.first == spec.id; });
+    std::erase_if(extras_->values, [&](const auto& entry) { return entry.first == spec.id; });
   }
 }
 
 const mxArray& GraphicsObject::stored(PropId id) const {
-  for (const auto& [key, value] : values_)
-    if (key == id) return value;
-  return info_.specs[static_cast<std::size_t>(info_.indexOf[static_cast<int>(id)])].defaultValue;
+  if (extras_)
+    for (const auto& [key, value] : extras_->values)
+      if (key == id) return value;
+  if (const mxArray* value = shared_.find(id)) return *value;
+  const ClassInfo& info = classInfo();
+  return info.specs[static_cast<std::size_t>(info.indexOf[static_cast<int>(id)])].defaultValue;
 }
 
 void GraphicsObject::store(PropId id, mxArray value) {
   if (id == PropId::Tag) tag_index::retag(*this, stored(PropId::Tag), value);
-  for (auto& [key, stored] : values_) {
-    if (key == id) {
-      stored = std::move(value);
-      return;
+  if (extras_) {
+    for (auto& [key, stored] : extras_->values) {
+      if (key == id) {
+        stored = std::move(value);
+        return;
+      }
     }
   }
-  values_.emplace_back(id, std::move(value));
+  const std::size_t before = extrasBytes();
+  extras().values.emplace_back(id, std::move(value));
+  extrasBytesChanged(before, extrasBytes());
 }
 
 std::string GraphicsObject::text(PropId id) const { return textOf(stored(id)); }
@@ -110,43 +136,51 @@ Rgb GraphicsObject::color(PropId id) const {
 }
 
 const mxArray* GraphicsObject::appData(std::string_view name) const {
-  for (const auto& [key, value] : appData_)
+  if (!extras_) return nullptr;
+  for (const auto& [key, value] : extras_->appData)
     if (key == name) return &value;
   return nullptr;
 }
 
 void GraphicsObject::setAppData(std::string_view name, mxArray value) {
-  for (auto& [key, stored] : appData_) {
-    if (key == name) {
-      stored = std::move(value);
-      return;
+  if (extras_) {
+    for (auto& [key, stored] : extras_->appData) {
+      if (key == name) {
+        stored = std::move(value);
+        return;
+      }
     }
   }
-  appData_.emplace_back(std::string(name), std::move(value));
+  const std::size_t before = extrasBytes();
+  extras().appData.emplace_back(std::string(name), std::move(value));
+  extrasBytesChanged(before, extrasBytes());
 }
 
 bool GraphicsObject::removeAppData(std::string_view name) {
-  const auto it = std::find_if(appData_.begin(), appData_.end(),
+  if (!extras_) return false;
+  auto& appData = extras_->appData;
+  const auto it = std::find_if(appData.begin(), appData.end(),
                                [&](const auto& entry) { return entry.first == name; });
-  if (it == appData_.end()) return false;
-  appData_.erase(it);
+  if (it == appData.end()) return false;
+  appData.erase(it);
   return true;
 }
 
 mxArray GraphicsObject::allAppData() const {
   mxArray all = mxArray::Struct();
-  for (const auto& [key, value] : appData_) all.setField(key, value);
+  if (extras_)
+    for (const auto& [key, value] : extras_->appData) all.setField(key, value);
   return all;
 }
 
 mxArray GraphicsObject::readComputed(const PropertySpec& spec) const {
   switch (spec.id) {
-    case PropId::Type: return mxArray::String(info_.name);
+    case PropId::Type: return mxArray::String(className());
     case PropId::Parent: return parent_ ? mxArray::Double(parent_->handle()) : mxArray::Empty();
     case PropId::Children: {
       std::vector<double> handles;
-      for (auto it = children_.rbegin(); it != children_.rend(); ++it)
-        if (isHandleVisible(**it)) handles.push_back((*it)->handle());
+      for (std::size_t i = 0; i < childCount(); ++i)
+        if (isHandleVisible(child(i))) handles.push_back(child(i).handle());
       return handles.empty() ? mxArray::Matrix(0, 1) : mxArray::Column(handles);
     }
     default: break;
@@ -157,7 +191,7 @@ mxArray GraphicsObject::readComputed(const PropertySpec& spec) const {
 void GraphicsObject::writeComputed(const PropertySpec& spec, const mxArray& value) {
   if (spec.id == PropId::Parent) {
     GraphicsObject* newParent = value.isEmpty() ? nullptr : findObject(value.scalar());
-    if (!newParent) raiseBadValue(info_, spec, "expected the handle of an existing object");
+    if (!newParent) raiseBadValue(classInfo(), spec, "expected the handle of an existing object");
     reparent(*this, *newParent);
   }
 }

@@ -2,9 +2,12 @@
 // and its application data.
 //
 // Parents own their children. Children are kept oldest first internally and shown newest
-// first, as scripts expect. An object holds only the property values that differ from its
-// class's defaults, since a plot may hold a million lines that all keep most of theirs. Objects are created and deleted only through registry.h, which
-// keeps the one handle table: a deleted object is simply no longer a handle.
+// first, as scripts expect. A plot may hold a million lines, so an object is kept small: it
+// holds only the property values set since its creation; values it shares with others (a
+// line's appearance) are one shared list; children, own values and application data, which
+// most lines never have, live in a part made on first need. Objects are created and deleted
+// only through registry.h, which keeps the one handle table: a deleted object is simply no
+// longer a handle.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include "platform/array/mxArray.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/property.h"
+#include "platform/graphics/shared_values.h"
 
 namespace graphics {
 
@@ -33,18 +37,18 @@ class GraphicsObject {
   GraphicsObject& operator=(const GraphicsObject&) = delete;
   virtual ~GraphicsObject();
 
-  ObjectType type() const { return info_.type; }
-  const ClassInfo& classInfo() const { return info_; }
-  const std::string& className() const { return info_.name; }
+  ObjectType type() const { return type_; }
+  const ClassInfo& classInfo() const { return graphics::classInfo(type_); }
+  const std::string& className() const { return classInfo().name; }
   double handle() const { return handle_; }
   GraphicsObject* parent() const { return parent_; }
   // The figure this object belongs to (itself for a figure); nullptr for the root.
   Figure* figure();
 
   // Children, newest first.
-  std::size_t childCount() const { return children_.size(); }
+  std::size_t childCount() const { return extras_ ? extras_->children.size() : 0; }
   GraphicsObject& child(std::size_t newestFirstIndex) const {
-    return *children_[children_.size() - 1 - newestFirstIndex];
+    return *extras_->children[extras_->children.size() - 1 - newestFirstIndex];
   }
   std::vector<GraphicsObject*> children() const;
   // Grows with every attachment to a parent, so siblings compare by it in the order above.
@@ -83,20 +87,30 @@ class GraphicsObject {
   virtual void afterWrite(const PropertySpec&) {}
 
   void store(PropId id, mxArray value);
-  // Room for `count` values set after creation, so that an object that always sets the same
-  // few takes no more memory than those need.
-  void reserveStoredValues(std::size_t count) { values_.reserve(count); }
+  // Values this object holds alike with others, read where it has none of its own. They
+  // must not include a Tag (the tag index follows only values the object stores itself).
+  void shareValues(SharedValues values) { shared_ = std::move(values); }
+  // What the part made on first need takes, its lists included (not the values' own data),
+  // and the hook that hears when that changes.
+  std::size_t extrasBytes() const;
+  virtual void extrasBytesChanged(std::size_t /*before*/, std::size_t /*after*/) {}
 
  private:
   friend class ObjectTree;
 
-  const ClassInfo& info_;
+  struct Extras {
+    std::vector<std::unique_ptr<GraphicsObject>> children;  // oldest first
+    std::vector<std::pair<PropId, mxArray>> values;         // only those set since creation
+    std::vector<std::pair<std::string, mxArray>> appData;
+  };
+  Extras& extras();
+
   double handle_;
   GraphicsObject* parent_ = nullptr;
   std::uint64_t attachOrder_ = 0;
-  std::vector<std::unique_ptr<GraphicsObject>> children_;  // oldest first
-  std::vector<std::pair<PropId, mxArray>> values_;         // only those set since creation
-  std::vector<std::pair<std::string, mxArray>> appData_;
+  SharedValues shared_;
+  std::unique_ptr<Extras> extras_;
+  ObjectType type_;
 };
 
 // The class of object each C++ class stands for (used by downcast).

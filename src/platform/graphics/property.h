@@ -17,7 +17,7 @@
 
 namespace graphics {
 
-enum class ObjectType { Root, Figure, Axes, Line, UiControl };
+enum class ObjectType : std::uint8_t { Root, Figure, Axes, Line, UiControl };
 
 enum class PropId : std::uint8_t {
   // Every class

@@ -23,10 +23,10 @@ class ObjectTree {
     static std::uint64_t attachments = 0;
     child->attachOrder_ = ++attachments;
     child->parent_ = &parent;
-    parent.children_.push_back(std::move(child));
+    parent.extras().children.push_back(std::move(child));
   }
   static std::unique_ptr<GraphicsObject> release(GraphicsObject& child) {
-    auto& siblings = child.parent_->children_;
+    auto& siblings = child.parent_->extras_->children;
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [&](const auto& p) { return p.get() == &child; });
     std::unique_ptr<GraphicsObject> owned = std::move(*it);
@@ -37,10 +37,8 @@ class ObjectTree {
   // Deletes the children that match, in place: the survivors keep their order.
   template <typename Predicate>
   static void eraseIf(GraphicsObject& parent, Predicate matches) {
-    std::erase_if(parent.children_, [&](const auto& p) { return matches(*p); });
-  }
-  static const std::vector<std::unique_ptr<GraphicsObject>>& childrenOf(GraphicsObject& o) {
-    return o.children_;
+    if (parent.extras_)
+      std::erase_if(parent.extras_->children, [&](const auto& p) { return matches(*p); });
   }
 };
 
@@ -80,7 +78,7 @@ T& attach(GraphicsObject& parent, std::unique_ptr<T> object) {
 }
 
 void unregisterSubtree(GraphicsObject& object) {
-  for (const auto& child : ObjectTree::childrenOf(object)) unregisterSubtree(*child);
+  for (std::size_t i = 0; i < object.childCount(); ++i) unregisterSubtree(object.child(i));
   state().objects.erase(object.handle());
 }
 
