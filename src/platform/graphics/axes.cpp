@@ -1,5 +1,7 @@
 #include "platform/graphics/axes.h"
 
+#include <string_view>
+
 #include "platform/graphics/figure.h"
 #include "platform/graphics/frontend.h"
 #include "platform/graphics/line.h"
@@ -56,6 +58,12 @@ Extent Axes::xDataExtent() const {
 Extent Axes::yDataExtent() const {
   refreshExtents();
   return yExtent_;
+}
+
+// Read in place: plot asks before every line.
+bool Axes::holdOn() const {
+  const mxArray& mode = stored(PropId::NextPlot);  // kept in its canonical spelling
+  return mode.isChar() && std::u16string_view(mode.chars(), mode.numel()) == u"add";
 }
 
 Limits Axes::xLimits() const {

@@ -34,7 +34,7 @@ class Axes : public PositionedObject {
   std::vector<double> yTicks() const;
   Extent xDataExtent() const;
   Extent yDataExtent() const;
-  bool holdOn() const { return text(PropId::NextPlot) == "add"; }
+  bool holdOn() const;
   std::vector<Line*> lines() const;  // newest first
 
   // Both limits back to automatic.

@@ -1,5 +1,7 @@
 #include "platform/graphics/plot.h"
 
+#include <string_view>
+
 #include "platform/array/mxError.h"
 #include "platform/graphics/axes.h"
 #include "platform/graphics/line.h"
@@ -17,14 +19,29 @@ void checkData(const mxArray& v) {
   if (!isDataVector(v)) mclArgumentError("plot", "x and y must be real numeric vectors");
 }
 
-bool isOnOff(const mxArray& v, const char* word) {
-  return v.isChar() && v.rows() <= 1 && equalsIgnoringCase(v.text(), word);
+// Whether `v` is one row of text spelling `word` (lower-case ASCII) in any case. Read in place:
+// a run says "hold on" after every walk.
+bool isOnOff(const mxArray& v, std::u16string_view word) {
+  if (!v.isChar() || v.rows() > 1 || v.numel() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char16_t c = v.chars()[i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c != word[i]) return false;
+  }
+  return true;
 }
 
 LineSpec specOf(const mxArray& style) {
   if (style.isUninitialized()) return {};
   if (!style.isChar() || style.rows() > 1) mclArgumentError("plot", "the line style must be a string");
-  return parseLineSpec(style.text());
+  // A run passes the very same style with every walk: it is read once.
+  static mxArray lastStyle;
+  static LineSpec lastSpec;
+  if (style.sharesDataWith(lastStyle)) return lastSpec;
+  LineSpec spec = parseLineSpec(style.text());
+  lastStyle = style;
+  lastSpec = spec;
+  return spec;
 }
 
 // The current axes, emptied first unless hold is on.
@@ -88,9 +105,9 @@ void hold(const mxArray& onOff) {
   bool on;
   if (onOff.isUninitialized())
     on = !axes.holdOn();
-  else if (isOnOff(onOff, "on"))
+  else if (isOnOff(onOff, u"on"))
     on = true;
-  else if (isOnOff(onOff, "off"))
+  else if (isOnOff(onOff, u"off"))
     on = false;
   else
     mclArgumentError("hold", "expected \"on\" or \"off\"");
@@ -103,9 +120,9 @@ void axis(const mxArray& mode) {
     const double* d = mode.doubles();
     axes.set("XLim", mxArray::Row({d[0], d[1]}));
     axes.set("YLim", mxArray::Row({d[2], d[3]}));
-  } else if (isOnOff(mode, "auto")) {
+  } else if (isOnOff(mode, u"auto")) {
     currentAxesOrNew().setAutoLimits();
-  } else if (isOnOff(mode, "manual")) {
+  } else if (isOnOff(mode, u"manual")) {
     Axes& axes = currentAxesOrNew();
     axes.set("XLimMode", mxArray::String("manual"));
     axes.set("YLimMode", mxArray::String("manual"));
