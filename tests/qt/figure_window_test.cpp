@@ -14,6 +14,7 @@
 #include "platform/graphics/line.h"
 #include "platform/qt/axes_painter.h"
 #include "platform/qt/axes_widget.h"
+#include "platform/qt/plot_canvas.h"
 #include "platform/runtime/callback_string.h"
 #include "program_window.h"
 
@@ -196,6 +197,29 @@ TEST_F(ProgramWindowTest, ALongActionRepaintsOnlyTheLinesAddedSinceTheLastRepain
     EXPECT_EQ(seen.drawn, seen.lines - linesBefore) << "at " << seen.lines << " lines";
     linesBefore = seen.lines;
   }
+}
+
+TEST_F(ProgramWindowTest, ARepaintWithATimeToFinishByDrawsInPiecesAndEndsWithTheWholePicture) {
+  // Walks enough for several pieces, shaded by density, and two of the model's colours.
+  mclEvalString("set(findobj('Tag','NumBox'),'String','1000')");
+  mclEvalString("set(findobj('Tag','NumWalksBox'),'String','400')");
+  mclEvalString("meandrixsw('Walk')");
+  mclEvalString("meandrixsw('GaiaWalk')");
+  const graphics::Axes& axes = walkAxes();
+  const QSize size(560, 420);
+
+  qtui::PlotCanvas canvas;
+  std::size_t paints = 0, drawn = 0;
+  QImage picture;
+  do {  // each paint past its time already: one piece of lines each
+    picture = canvas.paint(axes, size, 1.0, 2, qtui::PlotCanvas::Clock::now());
+    drawn += canvas.linesDrawnLastTime();
+    ASSERT_LT(++paints, 100u) << "a paint draws a piece at least";
+  } while (!canvas.drewAllLines());
+  EXPECT_GT(paints, 2u);
+  EXPECT_EQ(drawn, 800u) << "each line drawn once";
+  EXPECT_TRUE(canvas.isShadedByDensity());
+  EXPECT_EQ(picture, qtui::paintAxes(axes, size, 1.0, 2)) << "the same picture as at one go";
 }
 
 TEST_F(ProgramWindowTest, ClosingDuringALongActionStopsItThenCloses) {

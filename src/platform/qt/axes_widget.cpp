@@ -34,24 +34,32 @@ void AxesWidget::refresh(bool whenDue) {
   const graphics::Axes& axes = *found;
   const double dpr = devicePixelRatioF();
   if (!cache_.isNull() && cache_.deviceIndependentSize().toSize() == size() &&
-      cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision())
+      cache_.devicePixelRatio() == dpr && cachedRevision_ == axes.revision() && cacheComplete_)
     return;
   const auto start = mclRepaintPacing::Clock::now();
-  if (whenDue && mclActionRunning() && !cache_.isNull() && cache_.deviceIndependentSize().toSize() == size() &&
+  const bool duringAction = whenDue && mclActionRunning();
+  if (duringAction && !cache_.isNull() && cache_.deviceIndependentSize().toSize() == size() &&
       !redraws_.due(start)) {
-    if (!updateScheduled_) {  // come back when it is due
-      updateScheduled_ = true;
-      QTimer::singleShot(100, this, [this] {
-        updateScheduled_ = false;
-        update();
-      });
-    }
+    comeBackLater();
     return;
   }
-  cache_ = canvas_.paint(axes, size(), dpr, render::lineDrawingThreads());
+  const auto drawUntil =
+      duringAction ? start + kLinesTimePerRepaint : PlotCanvas::Clock::time_point::max();
+  cache_ = canvas_.paint(axes, size(), dpr, render::lineDrawingThreads(), drawUntil);
   redraws_.painted(start, mclRepaintPacing::Clock::now());
   linesDrawnLastRefresh_ = canvas_.linesDrawnLastTime();
   cachedRevision_ = axes.revision();
+  cacheComplete_ = canvas_.drewAllLines();
+  if (!cacheComplete_) comeBackLater();  // for the lines left
+}
+
+void AxesWidget::comeBackLater() {
+  if (updateScheduled_) return;
+  updateScheduled_ = true;
+  QTimer::singleShot(100, this, [this] {
+    updateScheduled_ = false;
+    update();
+  });
 }
 
 void AxesWidget::paintEvent(QPaintEvent* event) {

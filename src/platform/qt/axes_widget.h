@@ -8,11 +8,14 @@
 // added since the last repaint are drawn onto the picture without drawing the others again.
 // During an action, a redraw that is slow (a dense plot drawn afresh because its limits moved)
 // is not repeated until nine times its cost has passed: meanwhile repaints show the last picture, so that
-// redrawing never takes more than a tenth of a long action's time.
+// redrawing never takes more than a tenth of a long action's time. And a repaint during an
+// action draws lines for about kLinesTimePerRepaint only, leaving the rest to the next ones, so
+// that a repaint that comes after many walks does not hold up the action either.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 
 #include "platform/qt/plot_canvas.h"
@@ -49,12 +52,17 @@ class AxesWidget : public QWidget {
  private:
   // `whenDue` false brings the picture up to date now.
   void refresh(bool whenDue);
+  // Another repaint in a while (the last one was not due, or left lines undrawn).
+  void comeBackLater();
+
+  static constexpr std::chrono::milliseconds kLinesTimePerRepaint{30};
 
   static inline int holds_ = 0;
   const double handle_;
   PlotCanvas canvas_;
   QImage cache_;  // in device pixels
   std::uint64_t cachedRevision_ = 0;
+  bool cacheComplete_ = false;  // every line of that revision drawn
   std::size_t linesDrawnLastRefresh_ = 0;
   mclRepaintPacing redraws_{std::chrono::milliseconds(0)};
   bool updateScheduled_ = false;

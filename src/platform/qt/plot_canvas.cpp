@@ -12,6 +12,10 @@
 namespace qtui {
 namespace {
 
+// Lines are drawn in pieces of about this many points (a few milliseconds each) when a paint
+// has a time to finish by.
+constexpr std::size_t kPointsPerPiece = 200'000;
+
 QImage transparentPicture(QSize clientSize, double dpr) {
   QImage image((QSizeF(clientSize) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull() && !clientSize.isEmpty()) throw std::bad_alloc();
@@ -95,9 +99,10 @@ void PlotCanvas::shadeOnto(QImage& image) const {
 }
 
 const QImage& PlotCanvas::paint(const graphics::Axes& axes, QSize clientSize, double devicePixelRatio,
-                                int threads) {
+                                int threads, Clock::time_point drawUntil) {
   const double dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   drawnLastTime_ = 0;
+  drewAll_ = true;
   const std::optional<PlotLines> plot = plotLinesOf(axes, clientSize);
   if (!plot) {
     view_ = {};
@@ -120,12 +125,21 @@ const QImage& PlotCanvas::paint(const graphics::Axes& axes, QSize clientSize, do
     view_ = view;
   }
 
-  const std::vector<const graphics::Line*> fresh(lines.begin() + static_cast<std::ptrdiff_t>(drawn_),
-                                                 lines.end());
-  drawLines(fresh, threads);
-  drawnLastTime_ = fresh.size();
-  drawn_ = lines.size();
-  lastDrawn_ = lines.empty() ? nullptr : lines.back();
+  std::size_t next = drawn_;
+  while (next < lines.size()) {
+    std::size_t end = next, points = 0;
+    while (end < lines.size() && (points < kPointsPerPiece || drawUntil == Clock::time_point::max()))
+      points += lines[end++]->size();
+    drawLines({lines.begin() + static_cast<std::ptrdiff_t>(next),
+               lines.begin() + static_cast<std::ptrdiff_t>(end)},
+              threads);
+    next = end;
+    if (Clock::now() >= drawUntil) break;
+  }
+  drawnLastTime_ = next - drawn_;
+  drawn_ = next;
+  drewAll_ = next == lines.size();
+  lastDrawn_ = next == 0 ? nullptr : lines[next - 1];
 
   picture_ = QImage();
   picture_ = dense_ ? under_.copy() : lines_.copy();

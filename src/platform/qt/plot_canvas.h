@@ -7,6 +7,11 @@
 // pixel density, the limits, or anything else about the axes or its lines
 // (Axes::viewRevision()).
 //
+// A paint can be given a time to finish by: it then draws the lines in pieces and stops after
+// the piece that passes that time, and the next paint goes on from there. During an action the
+// window uses that, so that no repaint holds up the action for long, however many lines were
+// added since the last one.
+//
 // A plot of render::kLinesForDensity lines or more is shaded by how many lines pass through
 // each pixel (density.h), one layer per line colour, in the order the colours first appear.
 #pragma once
@@ -14,6 +19,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -31,12 +37,16 @@ class PlotCanvas {
  public:
   // The figure's client area (`clientSize` in logical pixels, the picture in device pixels),
   // transparent around the axes. Lines are one device pixel wide, so they stay crisp on a
-  // high-density screen. `threads` caps the threads used for the lines.
+  // high-density screen. `threads` caps the threads used for the lines; past `drawUntil` no
+  // more pieces of lines are drawn.
+  using Clock = std::chrono::steady_clock;
   const QImage& paint(const graphics::Axes& axes, QSize clientSize, double devicePixelRatio,
-                      int threads);
+                      int threads, Clock::time_point drawUntil = Clock::time_point::max());
 
   // How many lines the last paint drew (all of them after a change of view, else the new).
   std::size_t linesDrawnLastTime() const { return drawnLastTime_; }
+  // False when the last paint stopped at its time with lines left to draw.
+  bool drewAllLines() const { return drewAll_; }
   bool isShadedByDensity() const { return dense_; }
   // The shading of the last paint alone, on a transparent picture of the client area (none
   // when the plot was drawn line by line).
@@ -66,6 +76,7 @@ class PlotCanvas {
   std::size_t drawn_ = 0;
   const graphics::Line* lastDrawn_ = nullptr;
   std::size_t drawnLastTime_ = 0;
+  bool drewAll_ = true;
 };
 
 // A one-off picture of the axes, as PlotCanvas paints it.
