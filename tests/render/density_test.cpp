@@ -86,6 +86,19 @@ Series rangeWalk(unsigned seed, std::size_t n, double y0, double step) {
   return s;
 }
 
+// A walk of n positions over x 1..n with whole steps of up to `most` either way.
+Series unevenWalk(unsigned seed, std::size_t n, int most) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> step(-most, most);
+  Series s;
+  double y = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    s.y.push_back(y);
+    y += step(random);
+  }
+  return s;
+}
+
 // Maps x 1..n onto the box's columns and y0..y1 onto its rows, y up.
 PixelMap rangeMap(double n, double y0, double y1) {
   const double xs = (kBox.right - kBox.left) / (n - 1), ys = (kBox.top - kBox.bottom) / (y1 - y0);
@@ -111,6 +124,8 @@ TEST(Density, CountingBySpansAgreesWithCountingPixelByPixel) {
       {"sparse walk", [](unsigned seed) { return rangeWalk(seed, 45, 0, 1); }, rangeMap(45, -20, 20)},
       {"walk", [](unsigned seed) { return rangeWalk(seed, 170, 0, 1); }, rangeMap(170, -30, 30)},
       {"dense walk", [](unsigned seed) { return rangeWalk(seed, 3'000, 0, 1); }, rangeMap(3'000, -80, 80)},
+      {"sparse walk of uneven steps, some steep",
+       [](unsigned seed) { return unevenWalk(seed, 12 + seed, 6); }, rangeMap(12 + 24, -40, 40)},
       {"walk of a point every one or two columns",
        [](unsigned seed) { return rangeWalk(seed, 60, 0, 1); }, rangeMap(60, -20, 20)},
       {"walk of about a point per column",

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/line_raster.h"
@@ -58,6 +59,11 @@ class ColumnSpans {
  private:
   template <typename Y>
   bool traceRisingWalk(const PixelMap& map, const LineData& line);
+  // The first and last column of the walk, its spans noted.
+  template <typename ColumnOf, typename RowOf>
+  std::pair<int, int> followDenseWalk(std::size_t count, ColumnOf columnOf, RowOf rowOf);
+  template <typename ColumnOf, typename RowOf>
+  std::pair<int, int> followSparseWalk(std::size_t count, ColumnOf columnOf, RowOf rowOf);
 
   // The mapping of a range of x to columns, for which `columns_` holds the column of each point.
   struct XRange {
