@@ -2,6 +2,7 @@
 // gone after the next success; busy while it runs (cursor, controls, dropped clicks); progress
 // after half a second; Esc stops it, the lines drawn stay and the strip says after how many.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,24 +91,33 @@ TEST_F(ActionFeedback, AnErrorWithoutABoxAtFaultIsShownAsItIs) {
 TEST_F(ActionFeedback, ALongRunIsBusyShowsProgressDropsClicksAndStopsOnEsc) {
   press("pushbutton1");
   const std::string sentence = property("ResBox", "String");
+  // The most positions a run may add (the plot holds those of the run above too), so that the
+  // run lasts well past the moment its progress shows, when Esc is pressed.
   setBox("NumWalksBox", "400000");
-  setBox("NumBox", "200");
+  setBox("NumBox", "240");
 
   struct Seen {
     bool busyCursor = false, buttonsOff = false, progress = false;
     QString progressText;
   } seen;
-  QTimer::singleShot(900, &window(), [&] {
+  QTimer watch;
+  QElapsedTimer clock;
+  clock.start();
+  QObject::connect(&watch, &QTimer::timeout, &window(), [&] {
+    const bool showing = strip().kind() == Kind::Progress && strip().isVisible();
+    if (!showing && clock.elapsed() < 5000) return;
+    watch.stop();
     seen.busyCursor = QApplication::overrideCursor() &&
                       QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     seen.buttonsOff = !control<QPushButton>("pushbutton2").isEnabled() &&
                       !control<QPushButton>("ClearButton").isEnabled() &&
                       !control<QLineEdit>("NumBox").isEnabled();
-    seen.progress = strip().kind() == Kind::Progress && strip().isVisible();
+    seen.progress = showing;
     seen.progressText = strip().text();
     press("ClearButton");  // dropped: the run is not cleared, and nothing runs after it
     QTest::keyClick(&window(), Qt::Key_Escape);
   });
+  watch.start(20);
   press("pushbutton1");
 
   EXPECT_TRUE(seen.busyCursor);
