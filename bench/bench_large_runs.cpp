@@ -160,15 +160,17 @@ void perLineRow() {
   graphics::resetGraphics();
 }
 
-// A full repaint of 10,000 walks of 1,000 at the default figure size, both drawing threads.
-void fullRepaintRow(int runs) {
+// A full repaint of `walks` walks of `positions` at the default figure size, both drawing
+// threads.
+void fullRepaintRow(int runs, int walks, std::size_t positions, const std::string& what,
+                    const std::string& goal) {
   graphics::resetGraphics();
   graphics::Figure& figure = graphics::createFigure();
   graphics::Axes& axes = graphics::createAxes(figure);
   mlfHold(mxArray::String("on"));
   std::uint64_t state = 7;
   const mxArray style = mxArray::String("b");
-  for (int i = 0; i < 10'000; ++i) mlfNPlotOnRange(1, 0, walkOf(1000, state), style);
+  for (int i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, walkOf(positions, state), style);
   const QSize size = qtui::printSizeOf(figure);
   std::vector<double> times;
   for (int i = 0; i < std::max(runs, 5); ++i) {
@@ -178,7 +180,7 @@ void fullRepaintRow(int runs) {
   }
   char text[96];
   std::snprintf(text, sizeof text, "%.0f ms (%dx%d)", median(times), size.width(), size.height());
-  printRow("full repaint of 10,000 x 1,000 lines", text, "<= 50 ms");
+  printRow(what, text, goal);
   graphics::resetGraphics();
 }
 
@@ -206,6 +208,9 @@ int main(int argc, char** argv) {
     rows.push_back({"Walk 20,000 x 1,000 in a window", walkRun(false, 20'000, 1'000, 1), {}});
     rows.push_back({"Walk 100,000 x 100 headless", walkRun(true, 100'000, 100, 1), {}});
     rows.push_back({"Walk 100,000 x 100 in a window", walkRun(false, 100'000, 100, 1), {}});
+    // What a window costs whatever the work: opening it on the X server and closing it.
+    rows.push_back({"Walk 1 x 10 headless", walkRun(true, 1, 10, 1), {}});
+    rows.push_back({"Walk 1 x 10 in a window (the window's own cost)", walkRun(false, 1, 10, 1), {}});
   }
   runAlternating(rows, runs);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -213,8 +218,12 @@ int main(int argc, char** argv) {
     std::string goal = "-";
     if (i > 0 && i % 2 == 1) {
       char text[64];
-      std::snprintf(text, sizeof text, "<= 1.2 x headless (now %.2f x)",
-                    m.seconds / rows[i - 1].median().seconds);
+      const double ratio = m.seconds / rows[i - 1].median().seconds;
+      if (i + 1 < rows.size())
+        std::snprintf(text, sizeof text, "<= 1.2 x headless (now %.2f x)", ratio);
+      else
+        std::snprintf(text, sizeof text, "- (%+.0f ms, %.2f x)",
+                      (m.seconds - rows[i - 1].median().seconds) * 1e3, ratio);
       goal = text;
     }
     printRow(rows[i].what, secondsAndMB(m), goal);
@@ -253,6 +262,7 @@ int main(int argc, char** argv) {
   if (!window) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication application(argc, argv);
   perLineRow();
-  fullRepaintRow(runs);
+  fullRepaintRow(runs, 10'000, 1'000, "full repaint of 10,000 x 1,000 lines", "<= 50 ms");
+  fullRepaintRow(runs, 100'000, 100, "full repaint of 100,000 x 100 lines", "-");
   return 0;
 }

@@ -55,7 +55,7 @@ class AxesWidget : public QWidget {
   // Another repaint in a while (the last one was not due, or left lines undrawn).
   void comeBackLater();
 
-  static constexpr std::chrono::milliseconds kLinesTimePerRepaint{30};
+  static constexpr std::chrono::milliseconds kLinesTimePerRepaint{15};
 
   static inline int holds_ = 0;
   const double handle_;
