@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/array/mxError.h"
 #include "platform/graphics/figure.h"
@@ -123,6 +124,12 @@ void GraphicsObject::store(PropId id, mxArray value) {
 }
 
 std::string GraphicsObject::text(PropId id) const { return textOf(stored(id)); }
+
+// Read in place: drawing asks every line whether it is visible.
+bool GraphicsObject::isOn(PropId id) const {
+  const mxArray& value = stored(id);
+  return value.isChar() && value.rows() == 1 && std::u16string_view(value.chars(), value.numel()) == u"on";
+}
 
 double GraphicsObject::number(PropId id) const {
   const mxArray& v = stored(id);

@@ -67,7 +67,7 @@ class GraphicsObject {
   // --- Stored values, for the C++ side ------------------------------------------------
   const mxArray& stored(PropId id) const;
   std::string text(PropId id) const;
-  bool isOn(PropId id) const { return text(id) == "on"; }
+  bool isOn(PropId id) const;
   double number(PropId id) const;
   Rgb color(PropId id) const;  // black for "none"
 

@@ -90,7 +90,17 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-std::string textOf(const mxArray& value) { return isTextRow(value) ? value.text() : std::string(); }
+std::string textOf(const mxArray& value) {
+  if (!isTextRow(value)) return std::string();
+  // Property texts are mostly short ASCII words, read for every line drawn: copied directly.
+  const std::u16string_view chars(value.chars(), value.numel());
+  std::string ascii(chars.size(), '\0');
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    if (chars[i] >= 0x80) return value.text();
+    ascii[i] = static_cast<char>(chars[i]);
+  }
+  return ascii;
+}
 
 const PropertySpec* ClassInfo::find(std::string_view name) const {
   for (const PropertySpec& spec : specs)
