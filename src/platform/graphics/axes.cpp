@@ -17,10 +17,19 @@ std::vector<double> ticksFromArray(const mxArray& v) {
   return std::vector<double>(v.doubles(), v.doubles() + v.numel());
 }
 
+// Revisions come from one count for all axes of the process, so that a cache keyed by an
+// axes' handle and revision never mistakes new axes with a reused handle for old ones.
+std::uint64_t nextRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 Axes::Axes(double handle)
-    : PositionedObject(ObjectType::Axes, handle, Unit::Normalized, {0.13, 0.11, 0.775, 0.815}) {}
+    : PositionedObject(ObjectType::Axes, handle, Unit::Normalized, {0.13, 0.11, 0.775, 0.815}),
+      revision_(nextRevision()),
+      viewRevision_(nextRevision()) {}
 
 PixelSize Axes::referenceSize() const {
   if (auto* figure = dynamic_cast<const Figure*>(parent())) {
@@ -101,7 +110,7 @@ void Axes::lineAdded(const Line& line) {
     xExtent_.include(line.xExtent());
     yExtent_.include(line.yExtent());
   }
-  ++revision_;
+  revision_ = nextRevision();
   notifyLinesChanged(*this);
 }
 
@@ -113,8 +122,8 @@ void Axes::linesInvalidated() {
 void Axes::sizeChanged() { changed(); }
 
 void Axes::changed() {
-  ++revision_;
-  ++viewRevision_;
+  revision_ = nextRevision();
+  viewRevision_ = nextRevision();
   notifyLinesChanged(*this);
 }
 

@@ -64,8 +64,8 @@ class Axes : public PositionedObject {
   std::vector<double> xTicksManual_, yTicksManual_;
   mutable Extent xExtent_, yExtent_;
   mutable bool extentsStale_ = false;
-  std::uint64_t revision_ = 1;
-  std::uint64_t viewRevision_ = 1;
+  std::uint64_t revision_;
+  std::uint64_t viewRevision_;
   std::size_t colorIndex_ = 0;
 };
 
