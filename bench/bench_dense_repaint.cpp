@@ -1,8 +1,12 @@
 // A full repaint of a dense plot, in parts: 10,000 walks of 1,000 positions at the default
 // figure size, painted afresh (counting, smoothing, shading, the parts around the lines), with
-// one drawing thread and with two. Prints the median of each over a number of rounds.
+// one drawing thread and with two. Prints the median of each over a number of rounds, in wall
+// time and in the processor time of all threads (which other work on a shared machine changes
+// less).
 //
 //   bench_dense_repaint [--rounds N] [--walks N] [--positions N]
+#include <sys/resource.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
@@ -23,6 +27,18 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double processorMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double medianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
 
 mxArray walkOf(std::size_t positions, std::uint64_t& state) {
   mxArray y = mxArray::Matrix(1, positions);
@@ -57,16 +73,18 @@ int main(int argc, char** argv) {
   for (long i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, walkOf(positions, state), style);
   const QSize size = qtui::printSizeOf(figure);
   for (int threads : {1, 2}) {
-    std::vector<double> times;
+    std::vector<double> times, processor;
     for (int r = 0; r < rounds; ++r) {
       const auto start = Clock::now();
+      const double before = processorMs();
       const QImage picture = qtui::paintAxes(axes, size, 1.0, threads);
+      processor.push_back(processorMs() - before);
       times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    std::printf("full repaint, %ld x %ld at %dx%d, %d thread(s): %.1f ms (min %.1f)\n", walks,
-                positions, size.width(), size.height(), threads, times[times.size() / 2],
-                times.front());
+    std::printf("full repaint, %ld x %ld at %dx%d, %d thread(s): %.1f ms (fastest %.1f), "
+                "processor %.1f ms\n",
+                walks, positions, size.width(), size.height(), threads, medianOf(times),
+                *std::min_element(times.begin(), times.end()), medianOf(processor));
   }
   return 0;
 }

@@ -77,6 +77,18 @@ class SpanPen {
   int column_ = kNone, low_ = 0, high_ = 0;  // the span being traced
 };
 
+// The lowest and highest of `count` (at least one) values, in registers (a loop on values the
+// lambdas below capture would store them at every step).
+template <typename Y>
+std::pair<Y, Y> extentOf(const Y* ys, std::size_t count) {
+  Y lowest = ys[0], highest = ys[0];
+  for (std::size_t i = 1; i < count; ++i) {
+    lowest = std::min(lowest, ys[i]);
+    highest = std::max(highest, ys[i]);
+  }
+  return {lowest, highest};
+}
+
 }  // namespace
 
 ColumnSpans::ColumnSpans(const PixelBox& box)
@@ -106,11 +118,7 @@ bool ColumnSpans::traceRisingWalk(const PixelMap& map, const LineData& line) {
   if (line.x || !(map.xScale > 0)) return false;
   const Y* ys = static_cast<const Y*>(line.y);
   const std::size_t count = line.count;
-  Y lowest = ys[0], highest = ys[0];
-  for (std::size_t i = 1; i < count; ++i) {
-    lowest = std::min(lowest, ys[i]);
-    highest = std::max(highest, ys[i]);
-  }
+  const auto [lowest, highest] = extentOf(ys, count);
   // As PolylinePath maps and rounds them.
   const auto pixelX = [&](std::size_t i) {
     return map.xOffset + map.xScale * ((line.xFirst + static_cast<double>(i)) + line.xOffset);
