@@ -162,6 +162,25 @@ TEST(Density, CountingBySpansAgreesWithCountingPixelByPixel) {
          for (std::size_t i = 0; i < s.x.size(); ++i) s.x[i] = 99 * std::pow(i / 299.0, 1.5 + seed % 3);
          return s;
        }},
+      {"x growing in uneven jumps, on past the right edge",
+       [](unsigned seed) {
+         std::mt19937 random(seed);
+         std::uniform_real_distribution<double> jump(0, 2.5);
+         Series s = walk(seed, 120);
+         double x = 0;
+         for (double& at : s.x) at = x += jump(random);
+         return s;
+       }},
+      {"segments of every short shape, whole pixels apart",
+       [](unsigned seed) {
+         Series s;
+         for (int i = 0; i < 120; ++i) {
+           const int rise = i % 13 - 6;
+           s.x.push_back(i * (1 + seed % 5));
+           s.y.push_back(30 + (i % 2 ? rise : -rise));
+         }
+         return s;
+       }},
       {"zigzags", [](unsigned seed) { return zigzag(5 + seed % 7, 90 - seed % 11, 10 + seed, 50 - seed, 9); }},
       {"scattered in and out",
        [](unsigned seed) {

@@ -109,13 +109,14 @@ void ColumnSpans::startLine() {
   broken_ = false;
 }
 
-// A walk over x = 1..n (a range) left to right, whole-number values all inside the box: the
-// columns and rows of its points are looked up, and the rows each column gets follow from the
-// points on either side (as SpanPen finds them pixel by pixel). False, with nothing noted, for
-// any other line.
+// A walk over x = 1..n (a range) left to right, a point or more per column, whole-number values
+// all inside the box: the columns and rows of its points are looked up, and the rows each column
+// gets follow from the points on either side (as SpanPen finds them pixel by pixel). False, with
+// nothing noted, for any other line.
 template <typename Y>
 bool ColumnSpans::traceRisingWalk(const PixelMap& map, const LineData& line) {
-  if (line.x || !(map.xScale > 0)) return false;
+  // Below one pixel per point, so that two points are never more than a column apart.
+  if (line.x || !(map.xScale > 0 && map.xScale < 0.999)) return false;
   const Y* ys = static_cast<const Y*>(line.y);
   const std::size_t count = line.count;
   const auto [lowest, highest] = extentOf(ys, count);
@@ -148,17 +149,15 @@ bool ColumnSpans::traceRisingWalk(const PixelMap& map, const LineData& line) {
   const auto columnOf = [&](std::size_t i) { return columns[i]; };
   const auto rowOf = [&](std::size_t i) { return rows[ys[i] - lowest]; };
 
-  const auto [firstColumn, lastColumn] =
-      map.xScale < 0.999 ? followDenseWalk(count, columnOf, rowOf) : followSparseWalk(count, columnOf, rowOf);
+  const auto [firstColumn, lastColumn] = followDenseWalk(count, columnOf, rowOf);
   for (int c = firstColumn; c <= lastColumn; ++c) line_[static_cast<std::size_t>(c)] = current_;
   first_ = static_cast<std::size_t>(firstColumn);
   last_ = static_cast<std::size_t>(lastColumn);
   return true;
 }
 
-// A point or more per column (less than a pixel from one to the next): the line stays in its
-// column or steps into the next, one point at a time without a branch. The span of the current
-// column is kept in low, high.
+// From one point to the next the line stays in its column or steps into the next, one point at
+// a time without a branch. The span of the current column is kept in low, high.
 template <typename ColumnOf, typename RowOf>
 std::pair<int, int> ColumnSpans::followDenseWalk(std::size_t count, ColumnOf columnOf, RowOf rowOf) {
   int* const lows = low_.data();
@@ -179,52 +178,6 @@ std::pair<int, int> ColumnSpans::followDenseWalk(std::size_t count, ColumnOf col
     highs[x0] = high;
     low = steps ? std::min(entering, y1) : std::min(low, y1);
     high = steps ? std::max(entering, y1) : std::max(high, y1);
-    x0 = x1;
-    y0 = y1;
-  }
-  lows[x0] = low;
-  highs[x0] = high;
-  return {firstColumn, x0};
-}
-
-// Any number of columns from one point to the next. Bresenham from (0, 0) to (dx, dy) leaves
-// column c from the first row j at which the line at c + 1/2 is no more than j + 1 down, that is
-// ceil(dy (2c + 1) / 2dx) - 1 (or the row it came in on, if lower), and steps down as it leaves
-// when dx (2j + 1) <= 2 dy (c + 1). The ceiling is carried from column to column as a quotient
-// and a remainder, so that a segment costs two divisions, not one per column.
-template <typename ColumnOf, typename RowOf>
-std::pair<int, int> ColumnSpans::followSparseWalk(std::size_t count, ColumnOf columnOf, RowOf rowOf) {
-  int* const lows = low_.data();
-  int* const highs = high_.data();
-  int x0 = columnOf(0), y0 = rowOf(0), low = y0, high = y0;
-  const int firstColumn = x0;
-  for (std::size_t i = 1; i < count; ++i) {
-    const int x1 = columnOf(i), y1 = rowOf(i);
-    const int dx = x1 - x0, dy = std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int entered = 0;  // rows down from y0 where the segment comes into the column
-    if (dx > 0) {
-      const int twoDx = 2 * dx;
-      int quotient = (dy + twoDx - 1) / twoDx, remainder = (dy + twoDx - 1) % twoDx;
-      const int quotientStep = (2 * dy) / twoDx, remainderStep = (2 * dy) % twoDx;
-      for (int c = 0; c < dx; ++c) {
-        const int left = std::max(entered, quotient - 1);
-        const int a = y0 + sy * entered, b = y0 + sy * left;
-        low = std::min(c == 0 ? low : a, std::min(a, b));
-        high = std::max(c == 0 ? high : a, std::max(a, b));
-        lows[x0 + c] = low;
-        highs[x0 + c] = high;
-        entered = left + (dx * (2 * left + 1) <= 2 * dy * (c + 1) ? 1 : 0);
-        quotient += quotientStep;
-        remainder += remainderStep;
-        if (remainder >= twoDx) {
-          remainder -= twoDx;
-          ++quotient;
-        }
-      }
-      low = high = y0 + sy * entered;
-    }
-    low = std::min(low, y1);
-    high = std::max(high, y1);
     x0 = x1;
     y0 = y1;
   }

@@ -62,8 +62,6 @@ class ColumnSpans {
   // The first and last column of the walk, its spans noted.
   template <typename ColumnOf, typename RowOf>
   std::pair<int, int> followDenseWalk(std::size_t count, ColumnOf columnOf, RowOf rowOf);
-  template <typename ColumnOf, typename RowOf>
-  std::pair<int, int> followSparseWalk(std::size_t count, ColumnOf columnOf, RowOf rowOf);
 
   // The mapping of a range of x to columns, for which `columns_` holds the column of each point.
   struct XRange {

@@ -61,6 +61,10 @@ void DensityLayer::addOnThisThread(const PixelMap& map, std::span<const LineData
   std::int32_t* const steps = steps_.data();
   const std::size_t width = static_cast<std::size_t>(box_.width());
   for (const LineData& line : lines) {
+    if (line.count < width) {  // few pixels a column: marking them costs less than two entries
+      countPixelByPixel(map, line);
+      continue;
+    }
     spans.trace(map, line);
     if (!spans.unbroken()) {
       countPixelByPixel(map, line);

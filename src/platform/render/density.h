@@ -9,8 +9,9 @@
 // A line is counted by the span of rows it passes through in each pixel column (column_spans.h):
 // +1 at the span's first row and -1 below its last, in a table that, summed down each column,
 // gives the counts. That costs two entries per column a line crosses, however many pixels it
-// passes through there. The few lines that come back to a column with a gap (x values that
-// turn back, breaks) are counted pixel by pixel instead.
+// passes through there. Lines that pass through few pixels a column (fewer points than the box
+// has columns) and the few that come back to a column with a gap (x values that turn back,
+// breaks) are counted pixel by pixel instead.
 #pragma once
 
 #include <cstddef>
