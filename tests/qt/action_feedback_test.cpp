@@ -135,6 +135,10 @@ TEST_F(ActionFeedback, ALongRunIsBusyShowsProgressDropsClicksAndStopsOnEsc) {
       QStringLiteral("The run was stopped after %1 of 400,000 walks.").arg(qtui::countText(drawn - 25))))
       << strip().text().toStdString();
   EXPECT_EQ(property("ResBox", "String"), sentence);
+  // The console says what stopped it: the window, not Ctrl+C.
+  EXPECT_NE(console().find("Error: Interrupted: the action was stopped from the window (Esc or Stop)."),
+            std::string::npos) << console();
+  EXPECT_EQ(console().find("Ctrl+C"), std::string::npos) << console();
   // Everything takes input again, and the cursor is the user's.
   EXPECT_TRUE(control<QPushButton>("ClearButton").isEnabled());
   EXPECT_TRUE(control<QLineEdit>("NumBox").isEnabled());

@@ -228,7 +228,12 @@ TEST_F(ProgramWindowTest, ClosingDuringALongActionStopsItThenCloses) {
     const mclActionScope action;  // as while a button's walks are being drawn
     window().close();
     EXPECT_NE(windowOf(handle), nullptr);  // not while the action holds the figure
-    EXPECT_THROW(mclPollAction(), mclError);
+    try {
+      mclPollAction();
+      ADD_FAILURE() << "the action went on";
+    } catch (const mclError& e) {
+      EXPECT_STREQ(e.what(), "Interrupted: the action was stopped because its window was closed.");
+    }
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(windowOf(handle), nullptr);

@@ -322,6 +322,27 @@ TEST(Interrupt, CtrlCStopsOnlyARunningActionAndProgressIsRateLimited) {
     }
     EXPECT_NO_THROW(mclPollAction());  // one Ctrl+C stops one action
 
+    // The error says what stopped the action.
+    const struct {
+      mclInterruptCause cause;
+      const char* said;
+    } causes[] = {
+        {mclInterruptCause::CtrlC, "Interrupted: the action was stopped with Ctrl+C."},
+        {mclInterruptCause::StopInWindow,
+         "Interrupted: the action was stopped from the window (Esc or Stop)."},
+        {mclInterruptCause::WindowClosed,
+         "Interrupted: the action was stopped because its window was closed."},
+    };
+    for (const auto& row : causes) {
+      mclRequestInterrupt(row.cause);
+      try {
+        mclPollAction();
+        ADD_FAILURE() << row.said << ": the action went on";
+      } catch (const mclError& e) {
+        EXPECT_STREQ(e.what(), row.said);
+      }
+    }
+
     progressCalls = 0;
     mclSetActionProgressHook(countProgress, 0);
     mclPollAction();

@@ -282,7 +282,7 @@ void FigureWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (mclActionRunning()) {
     // Closing during a long action stops it; the window closes once the action has unwound.
-    mclRequestInterrupt();
+    mclRequestInterrupt(mclInterruptCause::WindowClosed);
     const double handle = handle_;
     QTimer::singleShot(0, [handle] { closeAfterAction(handle); });
     return;

@@ -48,7 +48,7 @@ StatusStrip::StatusStrip(QWidget* figureWindow)
   stop_->setToolTip(tr("Stop the running action (Esc). The walks drawn so far stay."));
   stop_->setFocusPolicy(Qt::NoFocus);  // Esc stops too; the controls keep the focus
   connect(stop_, &QPushButton::clicked, this, [] {
-    if (mclActionRunning()) mclRequestInterrupt();
+    if (mclActionRunning()) mclRequestInterrupt(mclInterruptCause::StopInWindow);
   });
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(10, 4, 10, 4);

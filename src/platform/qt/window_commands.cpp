@@ -64,7 +64,7 @@ void askWhereToSave(FigureWindow& window) {
 }  // namespace
 
 void stopRunningAction() {
-  if (mclActionRunning()) mclRequestInterrupt();
+  if (mclActionRunning()) mclRequestInterrupt(mclInterruptCause::StopInWindow);
 }
 
 void copyPictureOf(FigureWindow& window) {

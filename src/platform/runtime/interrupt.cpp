@@ -9,9 +9,25 @@
 
 namespace {
 
+// The text the running action is to stop with, or nullptr while nobody asked it to stop.
+using StopText = const char*;
+
+constexpr StopText kCtrlCText = "Interrupted: the action was stopped with Ctrl+C.";
+
+StopText stopTextOf(mclInterruptCause cause) {
+  switch (cause) {
+    case mclInterruptCause::StopInWindow:
+      return "Interrupted: the action was stopped from the window (Esc or Stop).";
+    case mclInterruptCause::WindowClosed:
+      return "Interrupted: the action was stopped because its window was closed.";
+    case mclInterruptCause::CtrlC: break;
+  }
+  return kCtrlCText;
+}
+
 std::atomic<int> actionDepth{0};
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+std::atomic<StopText> interrupted{nullptr};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<StopText>::is_always_lock_free,
               "the signal handler needs lock-free flags");
 
 void (*progressHook)() = nullptr;
@@ -22,7 +38,7 @@ mclRepaintPacing progressPacing{std::chrono::milliseconds(0), 1};
 
 extern "C" void onInterrupt(int) {
   if (actionDepth.load() > 0) {
-    interrupted.store(true);
+    interrupted.store(kCtrlCText);
     return;
   }
   // No action to stop: end the program the way Ctrl+C always does.
@@ -34,7 +50,7 @@ extern "C" void onInterrupt(int) {
 
 mclActionScope::mclActionScope() {
   if (actionDepth.fetch_add(1) == 0) {
-    interrupted.store(false);  // a Ctrl+C from before the action does not stop it
+    interrupted.store(nullptr);  // a Ctrl+C from before the action does not stop it
     progressPacing.restart(mclRepaintPacing::Clock::now());
   }
 }
@@ -42,8 +58,7 @@ mclActionScope::mclActionScope() {
 mclActionScope::~mclActionScope() { actionDepth.fetch_sub(1); }
 
 void mclPollAction() {
-  if (interrupted.exchange(false))
-    mclRaise("Interrupted: the action was stopped with Ctrl+C.", "MEANDRIX:interrupted");
+  if (const StopText text = interrupted.exchange(nullptr)) mclRaise(text, "MEANDRIX:interrupted");
   if (!progressHook) return;
   const auto start = mclRepaintPacing::Clock::now();
   if (!progressPacing.due(start)) return;
@@ -61,6 +76,6 @@ void mclSetActionProgressHook(void (*hook)(), int intervalMs) {
 
 void mclInstallInterruptHandler() { std::signal(SIGINT, onInterrupt); }
 
-void mclRequestInterrupt() {
-  if (actionDepth.load() > 0) interrupted.store(true);
+void mclRequestInterrupt(mclInterruptCause cause) {
+  if (actionDepth.load() > 0) interrupted.store(stopTextOf(cause));
 }

@@ -27,5 +27,10 @@ void mclSetActionProgressHook(void (*hook)(), int intervalMs);
 // Installs the Ctrl+C handler described above (once, at start).
 void mclInstallInterruptHandler();
 
-// What the handler does on Ctrl+C; exposed so tests need not send signals.
-void mclRequestInterrupt();
+// What stopped an action, for the error that ends it ("Interrupted: ..."): the console and the
+// window then say what happened, not always Ctrl+C.
+enum class mclInterruptCause { CtrlC, StopInWindow, WindowClosed };
+
+// Stops the running action at its next mclPollAction (nothing when none runs). With CtrlC it is
+// what the handler does, exposed so tests need not send signals; the window passes the others.
+void mclRequestInterrupt(mclInterruptCause cause = mclInterruptCause::CtrlC);
