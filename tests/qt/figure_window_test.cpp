@@ -14,6 +14,7 @@
 #include "platform/graphics/line.h"
 #include "platform/qt/axes_painter.h"
 #include "platform/qt/axes_widget.h"
+#include "platform/qt/model_text.h"
 #include "platform/qt/plot_canvas.h"
 #include "platform/runtime/callback_string.h"
 #include "program_window.h"
@@ -275,6 +276,33 @@ TEST_F(ProgramWindowTest, AnEditBoxLeavingTheModelDoesNotCommitWhatWasTypedIntoI
       EXPECT_EQ(mlfNGet(box, mxArray::String("String")).text(), before);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The plot's texts grow and shrink with the window as the controls' texts do, within bounds:
+// at most twice their laid-out size, and no smaller than a readable 10 pixels.
+TEST_F(ProgramWindowTest, ThePlotsTextsFollowTheWindowWithinBounds) {
+  const graphics::Axes& axes = walkAxes();
+  ASSERT_EQ(axes.number(graphics::PropId::FontSize), 9);  // 12 pixels as laid out
+  const QSize laidOut = window().size();
+  const struct {
+    double scale;
+    int pixels;
+  } cases[] = {{1, 12}, {1.5, 18}, {2, 24}, {3, 24}, {0.9, 11}, {0.5, 10}};
+  for (const auto& c : cases) {
+    window().resize((QSizeF(laidOut) * c.scale).toSize());
+    EXPECT_EQ(qtui::axesTextPixels(axes), c.pixels) << c.scale;
+  }
+  // The controls' texts followed by the same share.
+  window().resize(laidOut * 1.5);
+  EXPECT_DOUBLE_EQ(figure().textScale(), 1.5);
+  // A figure without a window keeps its sizes, as a headless print shows them.
+  mclEvalString("figure");
+  const auto& otherAxes = static_cast<const graphics::Axes&>(graphics::objectFor(mlfGca().scalar()));
+  EXPECT_EQ(qtui::axesTextPixels(otherAxes), qtui::pixelsForPoints(otherAxes.number(graphics::PropId::FontSize)));
 }
 
 }  // namespace

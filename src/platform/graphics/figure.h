@@ -23,6 +23,12 @@ class Figure : public PositionedObject {
   Axes* currentAxes() const;  // nullptr when it has none
   void setCurrentAxes(Axes* axes);
 
+  // The share of their FontSize that the texts of its axes show: the figure's window sets it
+  // as it grows or shrinks from the size it was laid out for, so that the plot's labels follow
+  // the controls' texts. 1 for a figure without a window (a headless print keeps its sizes).
+  double textScale() const { return textScale_; }
+  void setTextScale(double scale) { textScale_ = scale; }
+
  protected:
   PixelSize referenceSize() const override;
   PixelRect outerFromInner(const PixelRect& inner) const override;
@@ -33,6 +39,7 @@ class Figure : public PositionedObject {
 
  private:
   double currentAxes_ = -1;  // a handle; resolved through the table on every use
+  double textScale_ = 1;
 };
 
 }  // namespace graphics

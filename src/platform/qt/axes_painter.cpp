@@ -197,7 +197,7 @@ void drawBoxAndTicks(QPainter& painter, const graphics::Axes& axes, const QRect&
 void drawTexts(QPainter& painter, const graphics::Axes& axes, const QRect& box,
                const AxesTicks& ticks) {
   QFont font = painter.font();
-  font.setPixelSize(pixelsForPoints(axes.number(PropId::FontSize)));
+  font.setPixelSize(axesTextPixels(axes));
   painter.setFont(font);
   painter.setPen(kAxisColor);
   const QFontMetrics metrics(font);

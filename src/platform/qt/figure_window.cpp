@@ -239,6 +239,9 @@ void FigureWindow::updateFontScale() {
                                 double(height()) / laidOutFor_.height());
   if (scale == fontScale_) return;
   fontScale_ = scale;
+  // The plot's texts follow. They are painted from the model, which keeps the scale for them;
+  // the scale changes only with the window's size, which has the axes painted afresh anyway.
+  if (graphics::Figure* figure = figureOf(handle_)) figure->setTextScale(scale);
   for (const auto& [handle, control] : controls_) {
     control->setFontScale(scale);
     if (const auto* object = controlOf(handle)) control->show(*object);

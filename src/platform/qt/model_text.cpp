@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/graphics/axes.h"
+#include "platform/graphics/figure.h"
 #include "platform/graphics/units.h"
 
 namespace qtui {
@@ -58,6 +60,16 @@ int pixelsForPoints(double points) {
   const double pixels = points * graphics::kPixelsPerInch / graphics::kPointsPerInch;
   if (!(pixels >= 1)) return 1;  // a NaN too
   return static_cast<int>(std::lround(std::min(pixels, double(kLargestFontPixels))));
+}
+
+int axesTextPixels(const graphics::Axes& axes) {
+  constexpr double kLargestScale = 2;
+  constexpr int kSmallestReadable = 10;
+  const auto* figure = graphics::downcast<graphics::Figure>(axes.parent());
+  const double scale = figure ? std::min(figure->textScale(), kLargestScale) : 1;
+  const double points = axes.number(graphics::PropId::FontSize);
+  const int laidOut = pixelsForPoints(points);
+  return std::max(pixelsForPoints(points * scale), std::min(laidOut, kSmallestReadable));
 }
 
 }  // namespace qtui

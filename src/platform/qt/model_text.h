@@ -8,6 +8,10 @@
 #include "platform/array/mxArray.h"
 #include "platform/graphics/color.h"
 
+namespace graphics {
+class Axes;
+}
+
 namespace qtui {
 
 // A text property as lines: a character row as it is, the rows of a character matrix (their
@@ -26,5 +30,10 @@ constexpr int kLargestFontPixels = 4096;
 // A font size in points, in whole pixels at the model's nominal 96 pixels per inch, from 1 to
 // kLargestFontPixels.
 int pixelsForPoints(double points);
+
+// The pixel size of the texts of `axes` (tick labels, axis labels, title, key): its FontSize
+// times its figure's text scale, at most twice the size laid out, and shrunk no further than a
+// readable 10 pixels (nor below its own size when that is smaller).
+int axesTextPixels(const graphics::Axes& axes);
 
 }  // namespace qtui

@@ -61,7 +61,7 @@ void paintKey(QPainter& painter, const graphics::Axes& axes, const QRect& box) {
   if (entries.empty()) return;
   painter.save();
   QFont font = painter.font();
-  font.setPixelSize(pixelsForPoints(axes.number(graphics::PropId::FontSize)));
+  font.setPixelSize(axesTextPixels(axes));
   painter.setFont(font);
   const QFontMetrics metrics(font);
   const int row = metrics.height() + 2;
