@@ -16,6 +16,7 @@ class SpanPen {
  public:
   explicit SpanPen(ColumnSpans& spans) : spans_(spans) {}
 
+  // Inlined into the loop over the points, which calls it once a point.
   [[gnu::always_inline]] void segment(int x0, int y0, int x1, int y1) {
     if (x0 != drawnX_ || y0 != drawnY_) finish();  // not joined to the last segment
     drawnX_ = x1;
@@ -134,7 +135,7 @@ bool ColumnSpans::traceRisingWalk(const PixelMap& map, const LineData& line) {
   // columns are the same for every line over the same range, the rows few (a walk of n steps
   // takes at most n + 1 values).
   const std::int64_t values = std::int64_t{highest} - std::int64_t{lowest} + 1;
-  if (values > std::int64_t{1} << 16) return false;
+  if (values > static_cast<std::int64_t>(2 * count + 256)) return false;  // not a walk of small steps
   const XRange range{line.xFirst, line.xOffset, map.xScale, map.xOffset};
   if (!(range == columnsOf_) || columns_.size() < count) {
     columnsOf_ = range;
