@@ -258,6 +258,15 @@ int main(int argc, char** argv) {
   printRow(large[2].what, secondsAndMB(large[2].median()), "-");
   printRow(large[3].what, secondsAndMB(large[3].median()), "each press as the first");
 
+  // The same large runs without a picture: what making and holding the walks costs apart from
+  // drawing them.
+  std::vector<Row> unprinted = {
+      {"headless 1,000,000 x 100, no picture", walkRun(true, 1'000'000, 100, 1), {}},
+      {"headless 1 x 10^8, no picture", walkRun(true, 1, 100'000'000, 1), {}},
+  };
+  runAlternating(unprinted, runs);
+  for (const Row& row : unprinted) printRow(row.what, secondsAndMB(row.median()), "-");
+
   // In this process: the model's cost per line, and a full repaint.
   if (!window) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication application(argc, argv);
