@@ -19,6 +19,23 @@ struct Constants {
 };
 mclConstantTable<Constants> constants;
 
+// The positions after the start, handed to `write(k, position)` for k = 1 .. steps - 1.
+// Each step draws first and then compares with p, so p is first read after the first draw (a
+// missing p is reported there); it cannot change afterwards.
+template <typename Write>
+void takeSteps(std::size_t steps, const mclInput& p, Write write) {
+  double r = mclRandUniform();
+  const double up = upThreshold(mclReadInput(p, "p"));
+  // The position is kept as a whole number: an integer add per step instead of a floating
+  // one keeps the chain from step to step short.
+  std::int64_t position = 0;
+  for (std::size_t k = 1;; r = mclRandUniform()) {
+    position += stepFor(r < up);
+    write(k, position);
+    if (++k == steps) break;
+  }
+}
+
 mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
   mclBodyFrame frame(&_local_function_table_getwalk);
   mxArray y;
@@ -28,21 +45,12 @@ mxArray Mgetwalk(int nargout, const mxArray* n_in, const mxArray* p_in) {
   const std::size_t steps = startWalk(&y, n, constants->zero);
   std::int64_t lowest = 0, highest = 0;  // the start is a position too
   if (steps >= 2) {
-    // Each step draws first and then compares with p, so p is first read after the first
-    // draw (a missing p is reported there); it cannot change afterwards.
-    double r = mclRandUniform();
-    const double up = upThreshold(mclReadInput(p, "p"));
     double* walk = y.mutableDoubles();
-    // The position is kept as a whole number: an integer add per step instead of a floating
-    // one keeps the chain from step to step short.
-    std::int64_t position = 0;
-    for (std::size_t k = 1;; r = mclRandUniform()) {
-      position += stepFor(r < up);
+    takeSteps(steps, p, [&](std::size_t k, std::int64_t position) {
       walk[k] = static_cast<double>(position);
       lowest = std::min(lowest, position);
       highest = std::max(highest, position);
-      if (++k == steps) break;
-    }
+    });
   }
   noteWalkRange(y, lowest, highest);
 
@@ -64,3 +72,12 @@ void mlxGetwalk(int nlhs, mxArray plhs[], int nrhs, const mxArray* prhs[]) {
 }
 
 mxArray mlfGetwalk(const mxArray* n, const mxArray* p) { return Mgetwalk(1, n, p); }
+
+graphics::WholeNumbers wholeGetwalk(std::size_t positions, const mxArray* p_in) {
+  mclBodyFrame frame(&_local_function_table_getwalk);
+  const mclInput p = mclCopyArray(p_in);
+  graphics::WholeNumbers walk(positions);
+  walk.push(0);  // the start
+  if (positions >= 2) takeSteps(positions, p, [&](std::size_t, std::int64_t at) { walk.push(at); });
+  return walk;
+}

@@ -167,7 +167,8 @@ void refuseIfTooLarge(const mxArray& nsteps, const mxArray& nwalks) {
 }
 
 // For one whole number of positions, the x-values 1..nsteps of the signed models are held as a
-// range instead of a row: the same numbers, none of them made.
+// range instead of a row: the same numbers, none of them made; and the walks are written
+// straight into the form their lines keep.
 bool isOneWholeCount(const mxArray& nsteps) {
   if (!nsteps.isDouble() || nsteps.numel() != 1) return false;
   const double n = nsteps.scalar();
@@ -217,11 +218,24 @@ mxArray nextWalk(Variables& v, const Model& model) {
   return mlfGetwalk(&mclReadVar(v.nsteps, "nsteps"), &mclReadVar(v.p, "p"));
 }
 
+// The walk of a signed model on the range 1..nsteps, written straight into the form its line
+// keeps (the same draws and numbers as nextWalk).
+graphics::WholeNumbers nextWholeWalk(Variables& v, const Model& model) {
+  const auto positions = static_cast<std::size_t>(v.nsteps.scalar());
+  if (model.selfCorrecting)
+    return wholeGetgaiawalk(positions, &mclReadVar(v.p, "p"), &mclReadVar(v.pup, "pup"),
+                            &mclReadVar(v.pdown, "pdown"), &mclReadVar(v.upbound, "upbound"),
+                            &mclReadVar(v.lowbound, "lowbound"));
+  return wholeGetwalk(positions, &mclReadVar(v.p, "p"));
+}
+
 // A walk passes when its largest position (or distance from the start) is above the target.
-void countIfExceeds(Variables& v, const mxArray& judged) {
-  if (mclGtBool(mlfMax(judged), mclReadVar(v.target, "target")))
+void countIfLargestExceeds(Variables& v, const mxArray& largest) {
+  if (mclGtBool(largest, mclReadVar(v.target, "target")))
     v.exceedance = mclPlus(mclReadVar(v.exceedance, "exceedance"), constants->one);
 }
+
+void countIfExceeds(Variables& v, const mxArray& judged) { countIfLargestExceeds(v, mlfMax(judged)); }
 
 void runModel(Variables& v, const Model& model) {
   if (readsBoxes(model))
@@ -253,15 +267,18 @@ void runModel(Variables& v, const Model& model) {
   for (std::size_t i = 0; i < passes; ++i) {
     mclReportActionProgress(double(i), double(passes));  // the window shows how far it came
     mclPollAction();  // Ctrl+C stops a long run; the window shows the lines as they come
-    v.w = nextWalk(v, model);
-    if (!model.absolute) {
+    if (xtimeIsRange) {
+      graphics::WholeNumbers walk = nextWholeWalk(v, model);
+      countIfLargestExceeds(v, mxArray::Double(walk.hi()));  // max(w): the start is in it
+      mlfNPlotOnRange(1, xtimeShift, std::move(walk), style);
+      mlfHold(constants->on);
+    } else if (!model.absolute) {
+      v.w = nextWalk(v, model);
       countIfExceeds(v, mclReadVar(v.w, "w"));
-      if (xtimeIsRange)
-        mlfNPlotOnRange(1, xtimeShift, mclReadVar(v.w, "w"), style);
-      else
-        mlfNPlot({mclReadVar(v.xtime, "xtime"), mclReadVar(v.w, "w"), style});
+      mlfNPlot({mclReadVar(v.xtime, "xtime"), mclReadVar(v.w, "w"), style});
       mlfHold(constants->on);
     } else {
+      v.w = nextWalk(v, model);
       const mxArray distance = mlfAbs(mclReadVar(v.w, "w"));  // plotted and judged alike
       mlfNPlot({distance, style});
       mlfHold(constants->on);

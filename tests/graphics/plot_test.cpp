@@ -189,7 +189,7 @@ TEST_F(Plot, LineDataIsStoredInTheNarrowestExactType) {
 
 // A range noted by the maker of y spares the plot a pass; the line is the same as without it.
 TEST_F(Plot, ANotedRangeGivesTheSameLineAsAPassOverTheValues) {
-  const std::vector<double> cases[] = {{0, 1, 2, 1}, {0, -200, 5}, {0, 40000, -3}, {7}};
+  const std::vector<double> cases[] = {{0, 1, 2, 1}, {0, -200, 5}, {0, 40000, -3}, {7}, {0, 5, -70000}};
   for (const auto& values : cases) {
     mxArray noted = mxArray::Row(values);
     noted.noteWholeRange({*std::min_element(values.begin(), values.end()),
@@ -198,6 +198,13 @@ TEST_F(Plot, ANotedRangeGivesTheSameLineAsAPassOverTheValues) {
     const YType type = newestLine().yType();
     const std::vector<double> limits = numbers(mlfNGet(mlfGca(), str("YLim")));
     mlfNPlot({noted});
+    EXPECT_EQ(newestLine().yType(), type) << values[1];
+    EXPECT_EQ(numbers(lineProperty("YData")), values);
+    EXPECT_EQ(numbers(mlfNGet(mlfGca(), str("YLim"))), limits) << values[1];
+    // Written as whole numbers, widened as they come.
+    WholeNumbers whole(values.size());
+    for (double v : values) whole.push(static_cast<std::int64_t>(v));
+    mlfNPlotOnRange(1, 0, std::move(whole), str("b"));
     EXPECT_EQ(newestLine().yType(), type) << values[1];
     EXPECT_EQ(numbers(lineProperty("YData")), values);
     EXPECT_EQ(numbers(mlfNGet(mlfGca(), str("YLim"))), limits) << values[1];

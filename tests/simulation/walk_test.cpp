@@ -88,6 +88,45 @@ TEST_F(Walks, EveryWalkNotesItsExactRange) {
   }
 }
 
+// A walk written straight into a line's form is the walk the platform function makes from the
+// same draws, whatever width its numbers need.
+TEST_F(Walks, WholeWalksAreTheSameWalks) {
+  const mxArray half = mxArray::Double(0.5), up = mxArray::Double(1), mostlyUp = mxArray::Double(0.9);
+  const mxArray bound = mxArray::Double(3), lowBound = mxArray::Double(-3);
+  const mxArray down = mxArray::Double(0.1), rise = mxArray::Double(0.9);
+  const struct {
+    std::size_t positions;
+    const mxArray* p;
+  } cases[] = {{1, &half}, {2, &half}, {100, &half}, {300, &up}, {5000, &half}, {70000, &mostlyUp}};
+  for (const auto& c : cases) {
+    for (const bool gaia : {false, true}) {
+      const mxArray n = mxArray::Double(double(c.positions));
+      mclSeedRandom(11);
+      const mxArray expected = gaia ? mlfGetgaiawalk(&n, c.p, &down, &rise, &bound, &lowBound)
+                                    : mlfGetwalk(&n, c.p);
+      const double next = mclRandUniform();
+      mclSeedRandom(11);
+      graphics::WholeNumbers walk = gaia ? wholeGetgaiawalk(c.positions, c.p, &down, &rise, &bound, &lowBound)
+                                         : wholeGetwalk(c.positions, c.p);
+      EXPECT_EQ(mclRandUniform(), next) << c.positions;  // the same draws were taken
+      ASSERT_EQ(walk.size(), c.positions);
+      EXPECT_EQ(walk.lo(), expected.wholeRange()->lo);
+      EXPECT_EQ(walk.hi(), expected.wholeRange()->hi);
+      EXPECT_EQ(walk.type(), graphics::wholeTypeFor(walk.lo(), walk.hi())) << c.positions;
+      const graphics::YType type = walk.type();
+      const std::unique_ptr<std::byte[]> numbers = walk.release();
+      for (std::size_t i = 0; i < c.positions; ++i) {
+        const std::byte* at = numbers.get() + i * graphics::bytesOf(type);
+        std::int32_t value = 0;
+        if (type == graphics::YType::Int8) value = *reinterpret_cast<const std::int8_t*>(at);
+        if (type == graphics::YType::Int16) value = *reinterpret_cast<const std::int16_t*>(at);
+        if (type == graphics::YType::Int32) value = *reinterpret_cast<const std::int32_t*>(at);
+        ASSERT_EQ(value, expected.doubles()[i]) << c.positions << " at " << i;
+      }
+    }
+  }
+}
+
 TEST_F(Walks, OneDrawPerStepAndNoneForOnePosition) {
   const mxArray p = mxArray::Double(0.5);
   const mxArray one = mxArray::Double(1);

@@ -128,6 +128,10 @@ void mlfNPlotOnRange(double first, double offset, const mxArray& y, const mxArra
   plot(XRange{first, offset}, y, style);
 }
 
+void mlfNPlotOnRange(double first, double offset, WholeNumbers&& y, const mxArray& style) {
+  plot(XRange{first, offset}, std::move(y), style);
+}
+
 void mlfHold(const mxArray& onOff) { hold(onOff); }
 
 mclLinesHeld mlfLinesHeld() {

@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "platform/array/mxArray.h"
+#include "platform/graphics/whole_numbers.h"
 
 // One handle: its value. Several handles: a column cell of values. An uninitialised property
 // gives a struct of every property (per handle).
@@ -43,6 +44,8 @@ void mlfNPlot(std::initializer_list<mxArray> args);  // (y), (x, y), (y, style),
 // plot(x, y, style) with x = (first + i) + offset, i = 0, 1, ...: for rows like 1:n + 0.2
 // that need not be made.
 void mlfNPlotOnRange(double first, double offset, const mxArray& y, const mxArray& style);
+// The same with y as whole numbers written straight into a line's form (whole_numbers.h).
+void mlfNPlotOnRange(double first, double offset, graphics::WholeNumbers&& y, const mxArray& style);
 void mlfHold(const mxArray& onOff);
 // What the lines of every plot hold now (lines, positions, bytes), and what one walk of
 // `positions` whole numbers will add: for bounding a run before it starts.

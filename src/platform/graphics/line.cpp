@@ -1,6 +1,7 @@
 #include "platform/graphics/line.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -43,26 +44,6 @@ bool exactlyFloat(double v) {
   if (std::isnan(v) || std::isinf(v)) return true;
   if (std::abs(v) > std::numeric_limits<float>::max()) return false;  // the cast would overflow
   return static_cast<double>(static_cast<float>(v)) == v;
-}
-
-std::size_t sizeOf(YType type) {
-  switch (type) {
-    case YType::Int8: return 1;
-    case YType::Int16: return 2;
-    case YType::Int32:
-    case YType::Float: return 4;
-    case YType::Double: break;
-  }
-  return 8;
-}
-
-// The narrowest whole-number type for values in [lo, hi].
-YType wholeTypeFor(double lo, double hi) {
-  if (lo >= std::numeric_limits<std::int8_t>::min() && hi <= std::numeric_limits<std::int8_t>::max())
-    return YType::Int8;
-  if (lo >= std::numeric_limits<std::int16_t>::min() && hi <= std::numeric_limits<std::int16_t>::max())
-    return YType::Int16;
-  return YType::Int32;
 }
 
 template <typename T>
@@ -141,7 +122,7 @@ Line::~Line() {
   held.bytes -= heldBytes();
 }
 
-std::size_t Line::yBytes() const { return yCount_ * sizeOf(yType_); }
+std::size_t Line::yBytes() const { return yCount_ * bytesOf(yType_); }
 
 std::size_t Line::heldBytes() const {
   return heapBytes(sizeof(Line)) + heapBytes(yBytes()) +
@@ -154,7 +135,7 @@ const LinesHeld& Line::allHeld() { return held; }
 double Line::heldBytesOfWalk(double positions) {
   const double reach = std::max(positions - 1, 0.0);
   const double elements =
-      static_cast<double>(sizeOf(wholeTypeFor(-reach, reach))) * std::max(positions, 0.0);
+      static_cast<double>(bytesOf(wholeTypeFor(-reach, reach))) * std::max(positions, 0.0);
   // The y block as the allocator sizes it (beyond any size it could give, its header is noise).
   const double yBlock =
       elements < 0x1p52 ? static_cast<double>(heapBytes(static_cast<std::size_t>(elements))) : elements;
@@ -249,6 +230,25 @@ void Line::setData(const XRange& x, const mxArray& y) {
   dropUnneededLineExtras();
 }
 
+void Line::setData(const XRange& x, WholeNumbers&& y) {
+  assert(y.size() == y.capacity() && "the numbers are counted as held in full");
+  {
+    HeldUpdate update(*this);
+    y_.reset();
+    yCount_ = 0;
+    const std::size_t count = y.size();
+    const YType type = y.type();
+    const Extent extent = y.empty() ? Extent{} : Extent{double(y.lo()), double(y.hi())};
+    y_ = y.release();
+    yCount_ = count;
+    yType_ = type;
+    setYExtent(extent);
+  }
+  if (lineExtras_) lineExtras_->x = mxArray();
+  xRange_ = x;
+  dropUnneededLineExtras();
+}
+
 void Line::setAppearance(const LineAppearance& a) { shareValues(sharedAppearance(a)); }
 
 void Line::setX(const mxArray& x) {
@@ -287,7 +287,7 @@ void Line::setY(const mxArray& y) {
   }
   {
     HeldUpdate update(*this);
-    y_ = std::make_unique_for_overwrite<std::byte[]>(count * sizeOf(type));
+    y_ = std::make_unique_for_overwrite<std::byte[]>(count * bytesOf(type));
     yCount_ = count;
     yType_ = type;
   }

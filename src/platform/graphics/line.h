@@ -21,6 +21,8 @@
 
 #include "platform/graphics/object.h"
 #include "platform/graphics/ticks.h"
+#include "platform/graphics/whole_numbers.h"
+#include "platform/graphics/y_type.h"
 
 namespace graphics {
 
@@ -46,8 +48,6 @@ struct LinesHeld {
   std::size_t lines = 0, positions = 0, bytes = 0;
 };
 
-// The element types y may be held in, narrowest first.
-enum class YType : std::uint8_t { Int8, Int16, Int32, Float, Double };
 
 class Line : public GraphicsObject {
  public:
@@ -57,6 +57,8 @@ class Line : public GraphicsObject {
   // `x` uninitialised means 1..n. Both must be real numeric vectors (checked by the caller).
   void setData(const mxArray& x, const mxArray& y);
   void setData(const XRange& x, const mxArray& y);
+  // Takes over the numbers as they are held.
+  void setData(const XRange& x, WholeNumbers&& y);
   // Stores the appearance without telling anyone: for a line not yet in the tree.
   void setAppearance(const LineAppearance& appearance);
 

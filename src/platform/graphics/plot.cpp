@@ -100,6 +100,12 @@ Line& plot(const XRange& x, const mxArray& y, const mxArray& style) {
   return createLine(axes, x, y, appearanceOf(axes, spec));
 }
 
+Line& plot(const XRange& x, WholeNumbers&& y, const mxArray& style) {
+  const LineSpec spec = specOf(style);
+  Axes& axes = axesForNewLine();
+  return createLine(axes, x, std::move(y), appearanceOf(axes, spec));
+}
+
 void hold(const mxArray& onOff) {
   Axes& axes = currentAxesOrNew();
   bool on;

@@ -10,6 +10,7 @@ namespace graphics {
 class Axes;
 class Line;
 struct XRange;
+class WholeNumbers;
 
 // plot(y), plot(y, style), plot(x, y), plot(x, y, style): one line in the current axes
 // (created if needed). With hold off (NextPlot "replace") the axes' lines are removed first
@@ -20,6 +21,8 @@ Line& plot(std::span<const mxArray> args);
 // plot(x, y, style) with x given as a range, x(i) = (first + i) + offset: no row of x-values
 // is made, however long the line.
 Line& plot(const XRange& x, const mxArray& y, const mxArray& style);
+// The same with y as whole numbers already held as a line keeps them.
+Line& plot(const XRange& x, WholeNumbers&& y, const mxArray& style);
 
 // "on", "off", or an uninitialised value to toggle.
 void hold(const mxArray& onOff);

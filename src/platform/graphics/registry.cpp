@@ -150,10 +150,10 @@ Axes& createAxes(Figure& parent) {
 
 namespace {
 
-template <typename X>
-Line& newLine(Axes& parent, const X& x, const mxArray& y, const LineAppearance& appearance) {
+template <typename X, typename Y>
+Line& newLine(Axes& parent, const X& x, Y&& y, const LineAppearance& appearance) {
   auto line = std::make_unique<Line>(nextHandle());
-  line->setData(x, y);
+  line->setData(x, std::forward<Y>(y));
   line->setAppearance(appearance);
   Line& ref = attach(parent, std::move(line));
   notifyChildAdded(parent, ref);
@@ -171,6 +171,11 @@ Line& createLine(Axes& parent, const mxArray& x, const mxArray& y,
 Line& createLine(Axes& parent, const XRange& x, const mxArray& y,
                  const LineAppearance& appearance) {
   return newLine(parent, x, y, appearance);
+}
+
+Line& createLine(Axes& parent, const XRange& x, WholeNumbers&& y,
+                 const LineAppearance& appearance) {
+  return newLine(parent, x, std::move(y), appearance);
 }
 
 UiControl& createUiControl(Figure& parent) {

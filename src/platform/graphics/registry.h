@@ -19,6 +19,7 @@ class GraphicsObject;
 class Line;
 struct LineAppearance;
 struct XRange;
+class WholeNumbers;
 class Root;
 class UiControl;
 
@@ -39,6 +40,8 @@ Axes& createAxes(Figure& parent);
 Line& createLine(Axes& parent, const mxArray& x, const mxArray& y,
                  const LineAppearance& appearance);
 Line& createLine(Axes& parent, const XRange& x, const mxArray& y,
+                 const LineAppearance& appearance);
+Line& createLine(Axes& parent, const XRange& x, WholeNumbers&& y,
                  const LineAppearance& appearance);
 UiControl& createUiControl(Figure& parent);
 
