@@ -103,7 +103,9 @@ graphics::WholeNumbers wholeGetgaiawalk(std::size_t positions, const mxArray* pz
   mclBodyFrame frame(&_local_function_table_getgaiawalk);
   const GaiaInputs in = copyInputs(pzero, pup, pdown, upbound, lowbound);
   graphics::WholeNumbers walk(positions);
-  walk.push(0);  // the start
-  if (positions >= 2) takeSteps(positions, in, [&](std::size_t, std::int64_t at) { walk.push(at); });
+  WholeWalkWriter writer(walk);
+  writer.push(0);  // the start
+  if (positions >= 2) takeSteps(positions, in, [&](std::size_t, std::int64_t at) { writer.push(at); });
+  writer.flush();
   return walk;
 }

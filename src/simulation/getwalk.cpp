@@ -77,7 +77,9 @@ graphics::WholeNumbers wholeGetwalk(std::size_t positions, const mxArray* p_in) 
   mclBodyFrame frame(&_local_function_table_getwalk);
   const mclInput p = mclCopyArray(p_in);
   graphics::WholeNumbers walk(positions);
-  walk.push(0);  // the start
-  if (positions >= 2) takeSteps(positions, p, [&](std::size_t, std::int64_t at) { walk.push(at); });
+  WholeWalkWriter writer(walk);
+  writer.push(0);  // the start
+  if (positions >= 2) takeSteps(positions, p, [&](std::size_t, std::int64_t at) { writer.push(at); });
+  writer.flush();
   return walk;
 }

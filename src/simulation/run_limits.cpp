@@ -8,8 +8,10 @@
 
 namespace {
 
-// Besides what it leaves in the plot, a walk briefly needs its own row of doubles and, for the
-// absolute-value models, two more of its absolute values.
+// Besides what it leaves in the plot, a walk briefly needs at most two rows of doubles: its own
+// and, for the absolute-value models, one of its distances from the start (a signed walk on a
+// range needs less: its numbers and, while they widen, their wider copy). A third row is
+// counted as room for what else a step of the run makes.
 constexpr double kPassingBytesPerPosition = 3 * sizeof(double);
 
 // The positions of each walk: a generator sizes its walk by the largest element of its count

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/graphics/whole_numbers.h"
 #include "platform/runtime/runtime.h"
 
 // r < p for a draw r in (0, 1) holds exactly when r < upThreshold(p).
@@ -31,6 +32,27 @@ void noteWalkRange(mxArray& y, std::int64_t lowest, std::int64_t highest);
 inline std::int64_t stepFor(bool up) {
   return 2 * static_cast<std::int64_t>(__builtin_expect_with_probability(up, true, 0.5)) - 1;
 }
+
+// Positions of a walk handed to its line's numbers a batch at a time: the step loop writes
+// plain 32-bit integers into a small local batch, which keeps its state in registers.
+class WholeWalkWriter {
+ public:
+  explicit WholeWalkWriter(graphics::WholeNumbers& out) : out_(out) {}
+  void push(std::int64_t position) {
+    batch_[used_++] = static_cast<std::int32_t>(position);
+    if (used_ == kBatch) flush();
+  }
+  void flush() {
+    out_.append({batch_, used_});
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 1024;
+  graphics::WholeNumbers& out_;
+  std::int32_t batch_[kBatch];
+  std::size_t used_ = 0;
+};
 
 // A threshold computed on the first read of an input, so that a missing input is reported at
 // the step that first needs it and not before.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/graphics/y_type.h"
 
@@ -29,6 +30,9 @@ class WholeNumbers {
     ++size_;
   }
 
+  // The next numbers, in order; each must fit 32 bits. Faster than one push at a time.
+  void append(std::span<const std::int32_t> values);
+
   std::size_t size() const { return size_; }
   std::size_t capacity() const { return capacity_; }
   YType type() const { return type_; }
@@ -40,6 +44,8 @@ class WholeNumbers {
 
  private:
   void include(std::int64_t value);  // extends the extent, widening when needed
+  template <typename T>
+  void copyIn(std::span<const std::int32_t> values);
 
   std::unique_ptr<std::byte[]> data_;
   std::size_t size_ = 0, capacity_;
