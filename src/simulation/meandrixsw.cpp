@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "platform/graphics/graphics.h"
 #include "platform/runtime/action_report.h"
@@ -11,6 +12,7 @@
 #include "simulation/getwalk.h"
 #include "simulation/input_faults.h"
 #include "simulation/run_limits.h"
+#include "simulation/walk_thresholds.h"
 #include "utilities/cla.h"
 
 const mclLocalFunctionTable _local_function_table_meandrixsw = {0, nullptr};
@@ -230,12 +232,10 @@ graphics::WholeNumbers nextWholeWalk(Variables& v, const Model& model) {
 }
 
 // A walk passes when its largest position (or distance from the start) is above the target.
-void countIfLargestExceeds(Variables& v, const mxArray& largest) {
-  if (mclGtBool(largest, mclReadVar(v.target, "target")))
+void countIfExceeds(Variables& v, const mxArray& judged) {
+  if (mclGtBool(mlfMax(judged), mclReadVar(v.target, "target")))
     v.exceedance = mclPlus(mclReadVar(v.exceedance, "exceedance"), constants->one);
 }
-
-void countIfExceeds(Variables& v, const mxArray& judged) { countIfLargestExceeds(v, mlfMax(judged)); }
 
 void runModel(Variables& v, const Model& model) {
   if (readsBoxes(model))
@@ -264,12 +264,17 @@ void runModel(Variables& v, const Model& model) {
   }
 
   const auto passes = static_cast<std::size_t>(passesUpTo(mclReadVar(v.nwalks, "nwalks")));
+  std::optional<double> targetThreshold;
   for (std::size_t i = 0; i < passes; ++i) {
     mclReportActionProgress(double(i), double(passes));  // the window shows how far it came
     mclPollAction();  // Ctrl+C stops a long run; the window shows the lines as they come
     if (xtimeIsRange) {
       graphics::WholeNumbers walk = nextWholeWalk(v, model);
-      countIfLargestExceeds(v, mxArray::Double(walk.hi()));  // max(w): the start is in it
+      // max(w) > target, with max(w) the largest position (the start is one) and the target
+      // reduced once, when first compared, to the number that decides every comparison.
+      if (!targetThreshold) targetThreshold = aboveThreshold(mclReadVar(v.target, "target"));
+      if (walk.hi() > *targetThreshold)
+        v.exceedance = mclPlus(mclReadVar(v.exceedance, "exceedance"), constants->one);
       mlfNPlotOnRange(1, xtimeShift, std::move(walk), style);
       mlfHold(constants->on);
     } else if (!model.absolute) {
