@@ -236,13 +236,13 @@ TEST(EndToEnd, CtrlCStopsALongActionAndTheProgramGoesOn) {
   EXPECT_NE(run.output.find("still here"), std::string::npos) << run.output;
 }
 
-// A million short walks take seconds on any machine (most of it making the lines), well past
-// the half second after which progress shows.
+// A million walks of the absolute-value model, the slowest to make, as many positions as a
+// plot holds: seconds on any machine, well past the half second after which progress shows.
 TEST(EndToEnd, ALongRunShowsItsProgressOnATerminalOnly) {
   const std::string run = std::string("\"") + MEANDRIX_BINARY +
                           "\" --headless --exec \"set(findobj('Tag','NumWalksBox'),'String','1000000')\" "
-                          "--exec \"set(findobj('Tag','NumBox'),'String','20')\" "
-                          "--exec \"meandrixsw('Walk')\" --exec \"disp('done')\"";
+                          "--exec \"set(findobj('Tag','NumBox'),'String','100')\" "
+                          "--exec \"meandrixsw('AbsWalk')\" --exec \"disp('done')\"";
   // Standard error is a pipe here: nothing but the program's own output.
   const ProgramRun piped = runShell(std::string("cd \"") + MEANDRIX_TEST_DIR + "\" && " + run + " 2>&1");
   EXPECT_EQ(piped.status, 0);
