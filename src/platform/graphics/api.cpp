@@ -62,6 +62,12 @@ mxArray mlfGca() { return mxArray::Double(currentAxesOrNew().handle()); }
 mxArray mlfNGcbo() { return handleOrEmpty(callbackObjectHandle()); }
 mxArray mlfGcbf() { return handleOrEmpty(callbackFigureHandle()); }
 
+mxArray mlfTypedString(const mxArray& h) {
+  const GraphicsObject& control = oneObject(h, "typedstring");
+  if (std::optional<mxArray> typed = frontEnd().typedString(control)) return *std::move(typed);
+  return control.get("String");
+}
+
 mxArray mlfIshandle(const mxArray& h) {
   if (h.isUninitialized()) mclArgumentError("ishandle", "expected one value");
   mxArray answer = mxArray::LogicalMatrix(h.rows(), h.cols());

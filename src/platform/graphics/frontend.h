@@ -16,6 +16,9 @@
 // "Printing needs the window system."
 #pragma once
 
+#include <optional>
+
+#include "platform/array/mxArray.h"
 #include "platform/graphics/print_options.h"
 #include "platform/graphics/property.h"
 
@@ -47,6 +50,11 @@ class FrontEnd {
   virtual void drawnow() {}
   // helpwin: open the program's help (nothing without windows).
   virtual void showHelp() {}
+  // The text an edit control's box shows now, while the user may still be typing into it
+  // (its String changes only when the text is committed); nothing when no window shows it.
+  virtual std::optional<mxArray> typedString(const GraphicsObject& /*control*/) {
+    return std::nullopt;
+  }
 
   // --- Progress ------------------------------------------------------------------------
   // Called a few times a second while an action runs (mclPollAction): the front end may

@@ -29,6 +29,9 @@ mxArray mlfFindall(const mxArray& h);
 mxArray mlfGcf();    // creates a figure when there is none
 mxArray mlfGca();    // creates axes in the current figure when it has none
 mxArray mlfNGcbo();  // the object whose callback runs; 0x0 empty when none
+// The text the control `h` shows now: for an edit box in a window, what is typed in it, which
+// may not be committed to its String yet; otherwise its String.
+mxArray mlfTypedString(const mxArray& h);
 mxArray mlfGcbf();   // its figure; 0x0 empty when none
 mxArray mlfIshandle(const mxArray& h);  // logical, same shape; 0 is a handle
 // figure(h): makes figure h current (creating it when h is a free positive whole number) and

@@ -37,7 +37,7 @@ enum class PropId : std::uint8_t {
   XData, YData, LineStyle, Marker, LineWidth, MarkerSize,
   // Uicontrol
   Style, String, BackgroundColor, ForegroundColor, FontWeight, HorizontalAlignment, Enable,
-  Value, Min, Max, TooltipString,
+  Value, Min, Max, TooltipString, TypingFcn,
   Count
 };
 

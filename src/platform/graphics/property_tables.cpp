@@ -180,6 +180,10 @@ std::vector<PropertySpec> uicontrolSpecs() {
            stored(P::Min, "Min", K::Number, num(0)),
            stored(P::Max, "Max", K::Number, num(1)),
            stored(P::TooltipString, "TooltipString", K::Text, text("")),
+           // Runs whenever the text shown in an edit box of the figure changes, at every
+           // keystroke, and when the figure's window is made: a control can show what follows
+           // from what is being typed (mlfTypedString) before it is committed.
+           stored(P::TypingFcn, "TypingFcn", K::Callback, text("")),
        })
     specs.push_back(std::move(s));
   return specs;

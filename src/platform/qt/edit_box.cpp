@@ -6,11 +6,17 @@
 #include "platform/graphics/uicontrol.h"
 #include "platform/qt/callbacks.h"
 #include "platform/qt/control_style.h"
+#include "platform/qt/figure_window.h"
 #include "platform/qt/model_text.h"
 
 namespace qtui {
 
-EditBox::EditBox(double handle, QWidget* parent) : QLineEdit(parent), handle_(handle) {}
+EditBox::EditBox(double handle, QWidget* parent) : QLineEdit(parent), handle_(handle) {
+  // What the user types may show elsewhere at once (a control's TypingFcn), before any commit.
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (auto* figureWindow = dynamic_cast<FigureWindow*>(window())) figureWindow->scheduleTypingCallbacks();
+  });
+}
 
 void EditBox::show(const graphics::UiControl& control) {
   modelText_ = textOf(control.stored(graphics::PropId::String));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -84,6 +85,7 @@ FigureWindow::FigureWindow(const graphics::Figure& figure)
   const auto children = figure.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) childAdded(**it);
   showFigure(figure);
+  scheduleTypingCallbacks();
 }
 
 void FigureWindow::showFigure(const graphics::Figure& figure) {
@@ -119,6 +121,7 @@ void FigureWindow::childAdded(const graphics::GraphicsObject& child) {
     widget->show();
   } else if (child.type() == ObjectType::UiControl) {
     addControl(child);
+    scheduleTypingCallbacks();
   }
   stackNewChild(child);
 }
@@ -158,6 +161,10 @@ void FigureWindow::childChanged(const graphics::GraphicsObject& child, PropId pr
     return;
   }
   const auto& control = graphics::downcast<graphics::UiControl>(child);
+  // A box's text set by a script counts as typed; what the typing callbacks set themselves does
+  // not, or they would run for ever.
+  if ((property == PropId::String || property == PropId::TypingFcn) && !runningTypingCallbacks_)
+    scheduleTypingCallbacks();
   QWidget* widget = it->second->widget();
   it->second->show(control);
   place(control, *widget);
@@ -179,7 +186,11 @@ void FigureWindow::layoutChildren() {
     if (const auto* object = graphics::findObject(handle)) place(*object, *widget);
   for (const auto& [handle, control] : controls_)
     if (const auto* object = controlOf(handle)) place(*object, *control->widget());
-  strip_->placeIn(size());
+  std::vector<QRect> texts;
+  for (const auto& [handle, control] : controls_)
+    if (const auto* object = controlOf(handle); object && object->style() == "text")
+      texts.push_back(control->widget()->geometry());
+  strip_->placeIn(size(), texts);
   orderTabStops();
 }
 
@@ -193,6 +204,38 @@ void FigureWindow::setBusy(bool busy) {
     }
   }
   if (!busy && focusBeforeBusy_ && focusBeforeBusy_->window() == this) focusBeforeBusy_->setFocus();
+}
+
+std::optional<QString> FigureWindow::typedTextOf(double handle) const {
+  const auto it = controls_.find(handle);
+  if (it == controls_.end()) return std::nullopt;
+  const auto* box = qobject_cast<const QLineEdit*>(it->second->widget());
+  if (!box) return std::nullopt;
+  return box->text();
+}
+
+void FigureWindow::scheduleTypingCallbacks() {
+  if (typingCallbacksDue_) return;
+  typingCallbacksDue_ = true;
+  QTimer::singleShot(0, this, [this] { runTypingCallbacks(); });
+}
+
+void FigureWindow::runTypingCallbacks() {
+  typingCallbacksDue_ = false;
+  // Not inside an action: the boxes are read by it, and its controls take no input anyway.
+  if (mclActionRunning()) {
+    constexpr int kLookAgainMs = 50;
+    typingCallbacksDue_ = true;
+    QTimer::singleShot(kLookAgainMs, this, [this] { runTypingCallbacks(); });
+    return;
+  }
+  std::vector<double> withCallback;  // the callbacks may add or remove controls
+  for (const auto& [handle, control] : controls_)
+    if (const auto* object = controlOf(handle); object && !object->text(PropId::TypingFcn).empty())
+      withCallback.push_back(handle);
+  runningTypingCallbacks_ = true;
+  for (double handle : withCallback) runObjectCallback(handle, PropId::TypingFcn);
+  runningTypingCallbacks_ = false;
 }
 
 void FigureWindow::orderTabStops() {

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "platform/graphics/property.h"
 
@@ -54,6 +55,12 @@ class FigureWindow : public QWidget {
 
   AxesWidget* axesWidget(double axesHandle) const;
   StatusStrip& statusStrip() { return *strip_; }
+  // What the edit box of the control with `handle` shows now; nothing for any other control.
+  std::optional<QString> typedTextOf(double handle) const;
+  // Runs the TypingFcn of every control that has one, soon (once for many calls): the text
+  // shown in an edit box changed, or the window was made.
+  void scheduleTypingCallbacks();
+
   // While an action runs: the controls take no input (they show disabled); afterwards each
   // is as the model says again, and the focus goes back where it was.
   void setBusy(bool busy);
@@ -74,11 +81,14 @@ class FigureWindow : public QWidget {
   void reportFrameMargins();
   void updateFontScale();
   void orderTabStops();
+  void runTypingCallbacks();
 
   const double handle_;
   const QSize laidOutFor_;  // the client size the figure had when its window was made
   double fontScale_ = 1;
   bool fittedToFrame_ = false;  // fitted into the screen's free area with the real frame
+  bool typingCallbacksDue_ = false;
+  bool runningTypingCallbacks_ = false;
   StatusStrip* strip_ = nullptr;
   QPointer<QWidget> focusBeforeBusy_;
   std::map<double, AxesWidget*> axes_;

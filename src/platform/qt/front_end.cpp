@@ -13,6 +13,7 @@
 #include "platform/qt/action_feedback.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/help_dialog.h"
+#include "platform/qt/model_text.h"
 #include "platform/qt/status_strip.h"
 #include "platform/qt/terminal_progress.h"
 #include "platform/runtime/action_report.h"
@@ -67,6 +68,15 @@ FigureWindow* FrontEnd::windowOf(double figureHandle) const {
 FigureWindow* FrontEnd::windowFor(graphics::GraphicsObject& object) const {
   const graphics::Figure* figure = object.figure();
   return figure ? windowOf(figure->handle()) : nullptr;
+}
+
+std::optional<mxArray> FrontEnd::typedString(const graphics::GraphicsObject& control) {
+  const graphics::GraphicsObject* figure = control.parent();  // a control's parent is its figure
+  FigureWindow* window = figure ? windowOf(figure->handle()) : nullptr;
+  if (!window) return std::nullopt;
+  const std::optional<QString> typed = window->typedTextOf(control.handle());
+  if (!typed) return std::nullopt;
+  return textValue(*typed);
 }
 
 bool FrontEnd::anyFigureVisible() {

@@ -45,6 +45,7 @@ class FrontEnd final : public graphics::FrontEnd {
   void drawnow() override;
   void actionProgress() override;
   void showHelp() override;
+  std::optional<mxArray> typedString(const graphics::GraphicsObject& control) override;
 
  private:
   FigureWindow* windowFor(graphics::GraphicsObject& object) const;

@@ -94,7 +94,8 @@ QString nameBeside(const QRect& box, const std::vector<LabelledBox>& labels) {
   if (first > 0 && row.size() >= 2 && isTitle(*row[0]) && isTitle(*row[1])) parts << row[0]->text;
   for (std::size_t i = first; i < row.size(); ++i) parts << row[i]->text;
 
-  // The smallest frame around the box, and the topmost text inside it.
+  // The smallest frame around the box, and the topmost text inside it (the leftmost of a row
+  // of them: a frame's title, not a heading beside it).
   const LabelledBox* frame = nullptr;
   for (const LabelledBox& label : labels)
     if (label.kind == LabelledBox::Frame && label.box.contains(box) &&
@@ -104,7 +105,8 @@ QString nameBeside(const QRect& box, const std::vector<LabelledBox>& labels) {
   if (frame)
     for (const LabelledBox& label : labels)
       if (isTitle(label) && frame->box.contains(label.box) && !onRowOf(label.box, box) &&
-          (!title || label.box.top() < title->box.top()))
+          (!title || label.box.top() < title->box.top() ||
+           (label.box.top() == title->box.top() && label.box.left() < title->box.left())))
         title = &label;
   const QString name = parts.join(QLatin1Char(' '));
   if (!title) return name;
