@@ -1,10 +1,13 @@
 #include "simulation/input_faults.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/array/text.h"
 #include "platform/graphics/graphics.h"
+#include "simulation/run_limits.h"
+#include "simulation/up_chance.h"
 
 namespace {
 
@@ -67,7 +70,101 @@ std::string problemWith(const std::string& text, const mxArray& value, Wanted wa
   return {};
 }
 
+std::string typedIn(const mxArray& text) { return text.isChar() ? text.text() : std::string(); }
+
+// The box's String and the value a run reads from it; false when the window has no such box.
+bool readBox(const Box& box, std::string& typed, mxArray& value) {
+  const mxArray handle = mlfFindobj({mxArray::String("Tag"), mxArray::String(box.tag)});
+  if (handle.numel() != 1) return false;
+  const mxArray text = mlfNGet(handle, mxArray::String("String"));
+  typed = typedIn(text);
+  value = mlfStr2num(text);
+  return true;
+}
+
+// What a run did with the value of a box other than a card count, when it held a problem.
+std::string whatTheRunDid(const Box& box, const mxArray& value) {
+  const std::string name = box.tag;
+  if (name == "TargetBox") {
+    if (value.numel() == 1 && value.scalar() == -INFINITY) return "so every walk exceeded it";
+    if (value.numel() <= 1) return "so no walk could exceed it";
+  }
+  if (name == "NumWalksBox") {
+    const double walks = passesUpTo(value);
+    return walks == 1 ? "so 1 walk was drawn" : "so " + std::to_string(static_cast<long long>(walks)) + " walks were drawn";
+  }
+  return "and the run went on with it, so its result may not mean what you expect";
+}
+
+// `problem` of a pair of card boxes, with what the run did with the chance they gave.
+std::string pairNote(const std::string& problem, const mxArray& red, const mxArray& black) {
+  mxArray p;
+  try {
+    p = upProbability(red, black);
+  } catch (const mclError&) {
+    return {};
+  }
+  // Every comparison with an empty or NaN chance is false: the step goes down.
+  const bool oneChance = p.numel() == 1 && p.hasNumbers();
+  std::string did = "so every step drawn with these cards went down";
+  if (oneChance && p.scalar() >= 1) {
+    did = "so every step drawn with these cards went up";
+  } else if (oneChance && p.scalar() > 0) {
+    char chance[32];
+    std::snprintf(chance, sizeof chance, "%.4f", p.scalar());
+    did = std::string("so a step drawn with these cards went up with a chance of ") + chance;
+  }
+  return problem + ", " + did + ".";
+}
+
 }  // namespace
+
+std::string cardCountProblem(const std::string& text, const mxArray& value) {
+  return problemWith(text, value, Wanted::CardCount);
+}
+
+std::string describeSurprisingInput(std::string_view action) {
+  const std::vector<Box> boxes = boxesOf(action);
+  std::vector<std::string> notes;
+  // Card boxes come in pairs (red, black), in the order boxesOf lists them.
+  const Box* red = nullptr;
+  std::string redTyped;
+  mxArray redValue;
+  for (const Box& box : boxes) {
+    std::string typed;
+    mxArray value;
+    if (!readBox(box, typed, value)) continue;
+    const std::string problem = problemWith(typed, value, box.wanted);
+    if (box.wanted != Wanted::CardCount) {
+      if (!problem.empty())
+        notes.push_back(std::string(box.name) + ": \"" + typed + "\" " + problem + ", " +
+                        whatTheRunDid(box, value) + ".");
+      continue;
+    }
+    if (!red) {  // the red box of a pair: judged with its black box
+      red = &box;
+      redTyped = typed;
+      redValue = value;
+      continue;
+    }
+    const std::string redProblem = problemWith(redTyped, redValue, Wanted::CardCount);
+    std::string first;
+    if (!redProblem.empty())
+      first = std::string(red->name) + ": \"" + redTyped + "\" " + redProblem;
+    else if (!problem.empty())
+      first = std::string(box.name) + ": \"" + typed + "\" " + problem;
+    else if (redValue.scalar() == 0 && value.scalar() == 0)
+      first = std::string(red->name) + " and " + box.name + " are both 0: there is no card to draw";
+    if (!first.empty()) {
+      const std::string note = pairNote(first, redValue, value);
+      if (!note.empty()) notes.push_back(note);
+    }
+    red = nullptr;
+  }
+  std::string all;
+  for (const std::string& note : notes) all += (all.empty() ? "" : "\n") + note;
+  return all;
+}
 
 std::string describeInputFault(std::string_view action) {
   for (const Box& box : boxesOf(action)) {

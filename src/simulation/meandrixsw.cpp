@@ -12,6 +12,7 @@
 #include "simulation/getwalk.h"
 #include "simulation/input_faults.h"
 #include "simulation/run_limits.h"
+#include "simulation/up_chance.h"
 #include "simulation/walk_thresholds.h"
 #include "utilities/cla.h"
 
@@ -207,11 +208,6 @@ void assignFixedParameters(Variables& v) {
   v.lowbound = constants->minusTen;
 }
 
-// count / (count + other): the chance of an up step from two card counts.
-mxArray upProbability(const mxArray& redCards, const mxArray& blackCards) {
-  return mclMrdivide(redCards, mclPlus(redCards, blackCards));
-}
-
 mxArray nextWalk(Variables& v, const Model& model) {
   if (model.selfCorrecting)
     return mlfGetgaiawalk(&mclReadVar(v.nsteps, "nsteps"), &mclReadVar(v.p, "p"),
@@ -326,6 +322,17 @@ void noteInputFault(const mxArray& action) noexcept {
   }
 }
 
+// A model action that ran with a box whose value it took in a surprising way (a card count that
+// is not a number: every step went down) leaves a warning for the window, beside its result.
+void noteSurprisingInput(const mxArray& action) noexcept {
+  try {
+    const std::string warning = describeSurprisingInput(action.text());
+    if (!warning.empty()) mclNoteInputWarning(warning);
+  } catch (...) {
+    // The run and its result stand without the warning.
+  }
+}
+
 void Mmeandrixsw(const mxArray* action_in) {
   mclBodyFrame frame(&_local_function_table_meandrixsw);
   const mclInput action = mclCopyArray(action_in);
@@ -343,13 +350,17 @@ void Mmeandrixsw(const mxArray* action_in) {
       noteInputFault(chosen);
       throw;
     }
+    if (readsBoxes(*model)) noteSurprisingInput(chosen);
   }
   report(v, chosen);
 }
 
 }  // namespace
 
-void InitializeModule_meandrixsw() { constants.build(); }
+void InitializeModule_meandrixsw() {
+  constants.build();
+  registerUpChanceFunction();  // the window shows the chance of its card boxes as they are typed
+}
 
 void TerminateModule_meandrixsw() { constants.free(); }
 

@@ -71,11 +71,29 @@ TEST_F(ActionFeedback, AnErrorNamesTheBoxAtFaultAndGoesWithTheNextSuccess) {
   press("pushbutton1");
   EXPECT_TRUE(strip().isHidden());
   // A card count that is not a number is empty, and every step it governs goes down: the run
-  // draws its walks without an error.
+  // draws its walks without an error, and the strip warns of the box beside the run's result.
   setBox("RedWalkBox", "\xE2\x88\x92" "5");
   press("pushbutton1");
-  EXPECT_TRUE(strip().isHidden()) << strip().text().toStdString();
+  EXPECT_EQ(strip().kind(), Kind::Warning);
+  EXPECT_TRUE(strip().text().startsWith(QStringLiteral("Warning: Red cards (Random Walk model): ")))
+      << strip().text().toStdString();
   setBox("RedWalkBox", "26");
+}
+
+TEST_F(ActionFeedback, AWarningLeavesTheResultInSightAndGoesWithTheNextRun) {
+  setBox("TargetBox", "abc");
+  press("pushbutton1");
+  EXPECT_EQ(strip().kind(), Kind::Warning);
+  EXPECT_EQ(strip().text(), QStringLiteral("Warning: Target: \"abc\" is not a number, so no walk "
+                                           "could exceed it."));
+  // The result of this run is written and not covered.
+  EXPECT_EQ(property("ResBox", "String").rfind("Under the Random Walk model hypothesis", 0), 0u);
+  const QLabel& result = control<QLabel>("ResBox");
+  EXPECT_TRUE(strip().isVisibleTo(&window()));
+  EXPECT_FALSE(strip().geometry().intersects(result.geometry()));
+  setBox("TargetBox", "10");
+  press("pushbutton1");
+  EXPECT_TRUE(strip().isHidden()) << strip().text().toStdString();
 }
 
 TEST_F(ActionFeedback, AnErrorWithoutABoxAtFaultIsShownAsItIs) {

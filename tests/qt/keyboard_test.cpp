@@ -113,7 +113,8 @@ TEST_F(Keyboard, F1AndTheHelpButtonOpenOneHelpThatExplainsTheModels) {
   ASSERT_EQ(helps.size(), 1);
   const QString text = helps[0]->findChild<QTextBrowser*>()->toPlainText();
   for (const char* words : {"(red + black)", "Abs Gaia walk always runs its own fixed settings",
-                            "25 walks of 50 positions", "distance from the start", "exceeds the target"})
+                            "25 walks of 50 positions", "distance from the start", "exceeds the target",
+                            "shown beside them, under Up-chance, and changes as you type"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
   helps[0]->close();
 }

@@ -64,9 +64,14 @@ void ActionFeedback::release() {
 
 void ActionFeedback::finished(bool ok, const std::string& error) {
   release();
-  if (!outermost_ || !window_) return;
+  if (!outermost_) return;
+  const std::string warning = mclTakeInputWarning();
+  if (!window_) return;
   StatusStrip& strip = window_->statusStrip();
-  if (ok)
+  if (ok && !warning.empty())
+    strip.showMessage(StatusStrip::Kind::Warning,
+                      QStringLiteral("Warning: ") + QString::fromStdString(warning));
+  else if (ok)
     strip.clear();
   else if (wasStopped(error))
     strip.showMessage(StatusStrip::Kind::Stopped, stoppedText());

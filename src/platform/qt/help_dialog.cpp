@@ -20,6 +20,11 @@ button draws as many walks as <i>Number of walks</i> says, each with as many pos
 black steps down. So the chance of a step up is
 <b>red &divide; (red + black)</b>: 26 red and 26 black give 26/52 = 0.50, a fair walk;
 27 red and 25 black give 27/52 &asymp; 0.52, a walk that drifts upward.</p>
+<p>The chance each pair of boxes gives is shown beside them, under <b>Up-chance</b>, and
+changes as you type. A dash (&mdash;) means the counts give no usable chance: a count that is
+not a number, is negative, or both counts 0. Point at the dash to see why, and what a run would
+do: with no usable chance every step goes down. When a run has used such a box, a warning
+under the plot names the box; the result of the run is still shown.</p>
 
 <h3>The models</h3>
 <ul>

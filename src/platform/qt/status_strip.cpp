@@ -22,6 +22,7 @@ Look lookOf(StatusStrip::Kind kind) {
   switch (kind) {
     case StatusStrip::Kind::Error: return {QColor(253, 236, 234), QColor(200, 60, 50), QColor(120, 20, 10)};
     case StatusStrip::Kind::Stopped: return {QColor(255, 246, 222), QColor(200, 150, 40), QColor(90, 60, 0)};
+    case StatusStrip::Kind::Warning: return {QColor(255, 243, 205), QColor(215, 130, 0), QColor(95, 50, 0)};
     case StatusStrip::Kind::Progress: return {QColor(232, 240, 252), QColor(70, 110, 190), QColor(20, 40, 90)};
     case StatusStrip::Kind::Notice: break;
   }
@@ -63,7 +64,9 @@ StatusStrip::StatusStrip(QWidget* figureWindow)
 }
 
 void StatusStrip::paintAs(Kind kind) {
+  const bool movesBand = (kind == Kind::Warning) != (kind_ == Kind::Warning);
   kind_ = kind;
+  if (movesBand) place();
   const Look look = lookOf(kind);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, look.background);
@@ -99,13 +102,39 @@ void StatusStrip::clear() {
 
 QString StatusStrip::text() const { return isHidden() ? QString() : label_->text(); }
 
-void StatusStrip::placeIn(const QSize& size) {
+void StatusStrip::placeIn(const QSize& size, const std::vector<QRect>& texts) {
+  clientSize_ = size;
+  texts_ = texts;
+  place();
+}
+
+void StatusStrip::place() {
+  const QSize size = clientSize_;
+  if (size.isEmpty()) return;  // not laid out yet
   // The band under the plot's labels, where the result of an action is written.
   const int margin = std::max(6, size.width() / 100);
   const int height = std::clamp(size.height() / 10, 40, 120);
-  setGeometry(margin, size.height() - height - margin / 2, size.width() - 2 * margin, height);
+  QRect band(margin, size.height() - height - margin / 2, size.width() - 2 * margin, height);
+  int fontPixels = std::clamp(height / 4, 11, 22);
+  if (kind_ == Kind::Warning) {
+    // Over the texts of the band above its lowest one, which shows the result.
+    const QRect* result = nullptr;
+    for (const QRect& text : texts_)
+      if (text.intersects(band) && (!result || text.top() > result->top())) result = &text;
+    int top = band.top();
+    if (result) {
+      for (const QRect& text : texts_)
+        if (text.intersects(band) && text.bottom() < result->top()) top = std::min(top, text.top());
+      band.setTop(top);
+      band.setBottom(result->top() - 2);
+    } else {
+      band.setBottom(band.top() + height / 2);
+    }
+    fontPixels = std::clamp(band.height() / 4, 10, 18);
+  }
+  setGeometry(band);
   QFont font = label_->font();
-  font.setPixelSize(std::clamp(height / 4, 11, 22));
+  font.setPixelSize(fontPixels);
   label_->setFont(font);
 }
 

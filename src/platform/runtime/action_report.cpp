@@ -10,6 +10,7 @@ constexpr auto kInputInterval = std::chrono::milliseconds(100);
 
 mclActionCounts counts;
 std::string inputFault;
+std::string inputWarning;
 void (*inputHook)() = nullptr;
 Clock::time_point lastInput;
 
@@ -31,8 +32,15 @@ mclActionCounts mclActionProgress() { return counts; }
 void mclResetActionProgress() {
   counts = {};
   inputFault.clear();
+  inputWarning.clear();
 }
 
 void mclNoteInputFault(std::string text) { inputFault = std::move(text); }
 
 std::string mclTakeInputFault() { return std::exchange(inputFault, {}); }
+
+void mclNoteInputWarning(const std::string& text) {
+  inputWarning += (inputWarning.empty() ? "" : "\n") + text;
+}
+
+std::string mclTakeInputWarning() { return std::exchange(inputWarning, {}); }

@@ -23,3 +23,10 @@ void mclResetActionProgress();
 // front end takes the note when it shows the error, so a note never outlives its error.
 void mclNoteInputFault(std::string text);
 std::string mclTakeInputFault();
+
+// An action that ran, but took a value the user typed in a way they may not expect ("Red
+// cards: "abc" is not a number, so every step went down"), says so; the front end takes the
+// note when the action has ended and shows it beside the action's result. Notes of the actions
+// of one callback are kept one per line.
+void mclNoteInputWarning(const std::string& text);
+std::string mclTakeInputWarning();
