@@ -90,8 +90,8 @@ std::string whatTheRunDid(const Box& box, const mxArray& value) {
     if (value.numel() <= 1) return "so no walk could exceed it";
   }
   if (name == "NumWalksBox") {
-    const double walks = passesUpTo(value);
-    return walks == 1 ? "so 1 walk was drawn" : "so " + std::to_string(static_cast<long long>(walks)) + " walks were drawn";
+    const auto walks = static_cast<long long>(passesUpTo(value));
+    return walks == 1 ? "so 1 walk was drawn" : "so " + std::to_string(walks) + " walks were drawn";
   }
   return "and the run went on with it, so its result may not mean what you expect";
 }
@@ -133,7 +133,10 @@ std::string describeSurprisingInput(std::string_view action) {
   for (const Box& box : boxes) {
     std::string typed;
     mxArray value;
-    if (!readBox(box, typed, value)) continue;
+    if (!readBox(box, typed, value)) {
+      red = nullptr;  // a pair without one of its boxes says nothing
+      continue;
+    }
     const std::string problem = problemWith(typed, value, box.wanted);
     if (box.wanted != Wanted::CardCount) {
       if (!problem.empty())
