@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/render/column_spans.h"
+#include "platform/render/shared_range_counts.h"
 
 namespace render {
 namespace {
@@ -44,10 +45,8 @@ std::uint32_t DensityLayer::countAt(int x, int y) const {
 }
 
 void DensityLayer::countPixelByPixel(const PixelMap& map, const LineData& line) {
-  if (stamps_.empty()) {
-    pixelCounts_.assign(pixelsIn(box_), 0u);
-    stamps_.assign(pixelsIn(box_), 0u);
-  }
+  if (pixelCounts_.empty()) pixelCounts_.assign(pixelsIn(box_), 0u);
+  if (stamps_.empty()) stamps_.assign(pixelsIn(box_), 0u);
   if (nextStamp_ == 0) {  // after four billion lines the stamps start again
     std::fill(stamps_.begin(), stamps_.end(), 0u);
     nextStamp_ = 1;
@@ -57,10 +56,11 @@ void DensityLayer::countPixelByPixel(const PixelMap& map, const LineData& line) 
 }
 
 void DensityLayer::addOnThisThread(const PixelMap& map, std::span<const LineData> lines) {
+  const std::vector<LineData> rest = countLinesOnSharedRange(box_, map, lines, pixelCounts_);
   ColumnSpans spans(box_);
   std::int32_t* const steps = steps_.data();
   const std::size_t width = static_cast<std::size_t>(box_.width());
-  for (const LineData& line : lines) {
+  for (const LineData& line : rest) {
     if (line.count < width) {  // few pixels a column: marking them costs less than two entries
       countPixelByPixel(map, line);
       continue;
