@@ -12,6 +12,7 @@
 
 #include "platform/render/column_spans.h"
 #include "platform/render/density.h"
+#include "platform/render/shared_range_counts.h"
 
 namespace {
 
@@ -251,6 +252,92 @@ TEST(Density, CountingBySpansAgreesWithCountingPixelByPixel) {
         }
       EXPECT_GT(total, 25u) << "the lines pass through the box";
     }
+  }
+}
+
+// Whole-number walks over a range as a run keeps them: y as 16-bit integers, x as 1..n.
+struct WholeWalks {
+  std::vector<std::vector<std::int16_t>> values;
+  std::vector<LineData> lines;
+};
+
+WholeWalks wholeWalks(std::size_t walks, const std::function<Series(unsigned seed)>& make) {
+  WholeWalks w;
+  for (unsigned seed = 0; seed < walks; ++seed) {
+    const Series s = make(seed);
+    w.values.emplace_back(s.y.begin(), s.y.end());
+  }
+  for (const auto& v : w.values) {
+    LineData line;
+    line.y = v.data();
+    line.yType = ValueType::Int16;
+    line.count = v.size();
+    w.lines.push_back(line);
+  }
+  return w;
+}
+
+TEST(Density, ShortWalksOnOneRangeCountedTogetherAsOneByOne) {
+  enum Takes { All, Some, None };
+  const struct Case {
+    const char* name;
+    std::function<Series(unsigned seed)> make;
+    PixelMap map;
+    Takes takes;
+    std::function<void(std::vector<LineData>&)> change = nullptr;
+  } cases[] = {
+      {"walks of 45 points", [](unsigned seed) { return rangeWalk(seed, 45, 0, 1); },
+       rangeMap(45, -45, 45), All},
+      {"walks of 10 to 45 points", [](unsigned seed) { return rangeWalk(seed, 10 + seed % 36, 0, 1); },
+       rangeMap(45, -45, 45), All},
+      {"a point a column", [](unsigned seed) { return rangeWalk(seed, 100, 0, 1); },
+       rangeMap(100, -99, 99), All},
+      {"steps of more rows than columns, some leaving the box",
+       [](unsigned seed) { return unevenWalk(seed, 20, 6); }, rangeMap(20, -30, 30), Some},
+      {"several values a row", [](unsigned seed) { return unevenWalk(seed, 40, 3); },
+       rangeMap(40, -150, 150), All},
+      {"drawn right to left", [](unsigned seed) { return rangeWalk(seed, 45, 0, 1); },
+       [] { PixelMap m = rangeMap(45, -45, 45); m.xScale = -m.xScale; m.xOffset = kBox.right - m.xScale; return m; }(),
+       All},
+      {"two points a column", [](unsigned seed) { return rangeWalk(seed, 150, 0, 1); },
+       rangeMap(150, -30, 30), None},
+      {"some leaving the box above and below", [](unsigned seed) { return rangeWalk(seed, 45, 0, 1); },
+       rangeMap(45, -5, 5), Some},
+      {"running on past the right edge", [](unsigned seed) { return rangeWalk(seed, 30 + seed % 30, 0, 1); },
+       rangeMap(45, -20, 20), Some},
+      {"some on another range", [](unsigned seed) { return rangeWalk(seed, 40, 0, 1); },
+       rangeMap(45, -20, 20), Some,
+       [](std::vector<LineData>& lines) {
+         for (std::size_t i = 0; i < lines.size(); i += 3) lines[i].xOffset = 4;
+       }},
+      {"some given x values", [](unsigned seed) { return rangeWalk(seed, 45, 0, 1); },
+       rangeMap(45, -20, 20), Some,
+       [](std::vector<LineData>& lines) {
+         static std::vector<double> xs = [] {
+           std::vector<double> x;
+           for (int i = 1; i <= 45; ++i) x.push_back(i);
+           return x;
+         }();
+         for (std::size_t i = 0; i < lines.size(); i += 5) lines[i].x = xs.data();
+       }},
+  };
+  // Enough walks that the tables pay, as for the runs they are made for.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WholeWalks walks = wholeWalks(6000, c.make);
+    if (c.change) c.change(walks.lines);
+    const PixelBox box{kBox.left + 7, kBox.top + 4, kBox.right + 7, kBox.bottom + 4};
+    const PixelMap map{c.map.xScale, c.map.xOffset + 7, c.map.yScale, c.map.yOffset + 4};
+    std::vector<std::uint32_t> counts;
+    const std::vector<LineData> rest = countLinesOnSharedRange(box, map, walks.lines, counts);
+    const std::size_t taken = walks.lines.size() - rest.size();
+    EXPECT_EQ(taken == walks.lines.size(), c.takes == All) << taken;
+    EXPECT_EQ(taken == 0, c.takes == None) << taken;
+    if (counts.empty()) counts.assign(box.width() * box.height(), 0u);
+    const std::vector<std::uint32_t> ofTheRest = countedPixelByPixel(box, map, rest);
+    const std::vector<std::uint32_t> expected = countedPixelByPixel(box, map, walks.lines);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      ASSERT_EQ(counts[i] + ofTheRest[i], expected[i]) << "pixel " << i % box.width() << ", " << i / box.width();
   }
 }
 
