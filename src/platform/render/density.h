@@ -11,7 +11,9 @@
 // gives the counts. That costs two entries per column a line crosses, however many pixels it
 // passes through there. Lines that pass through few pixels a column (fewer points than the box
 // has columns) and the few that come back to a column with a gap (x values that turn back,
-// breaks) are counted pixel by pixel instead.
+// breaks) are counted pixel by pixel instead; but short walks over one shared x range, the
+// usual many-walks run, are first counted all together by a table of their segments
+// (shared_range_counts.h).
 #pragma once
 
 #include <cstddef>
