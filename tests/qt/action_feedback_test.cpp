@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +162,30 @@ TEST_F(ActionFeedback, ALongRunIsBusyShowsProgressDropsClicksAndStopsOnEsc) {
   EXPECT_TRUE(control<QPushButton>("ClearButton").isEnabled());
   EXPECT_TRUE(control<QLineEdit>("NumBox").isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A learner types a number and clicks a model button straight away: the click takes the focus
+// from the box, which commits it and runs its callback; the button's own action must still run,
+// with the number just typed.
+TEST_F(ActionFeedback, AButtonClickedRightAfterTypingInABoxRunsWithTheTypedValue) {
+  auto& box = control<QLineEdit>("NumWalksBox");
+  box.setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(box.hasFocus());
+  box.selectAll();
+  QTest::keyClicks(&box, "7");
+  const std::size_t before = walksDrawn();
+  // A real click's release is already waiting when its press is handled.
+  auto& button = control<QPushButton>("pushbutton1");
+  const QPoint at = button.rect().center();
+  QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                       button.mapToGlobal(at), Qt::LeftButton,
+                                                       Qt::NoButton, Qt::NoModifier));
+  QTest::mousePress(&button, Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(property("NumWalksBox", "String"), "7");
+  EXPECT_EQ(walksDrawn(), before + 7) << console();
+  EXPECT_FALSE(box.hasFocus());
+  EXPECT_TRUE(control<QPushButton>("pushbutton1").isEnabled());
 }
 
 }  // namespace

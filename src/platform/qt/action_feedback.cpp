@@ -34,7 +34,7 @@ QString actionErrorText(const std::string& error) {
   return QStringLiteral("%1\n(%2)").arg(QString::fromStdString(fault), raw);
 }
 
-ActionFeedback::ActionFeedback(FigureWindow* window) : window_(window) {
+ActionFeedback::ActionFeedback(FigureWindow* window, Controls controls) : window_(window) {
   if (running) return;  // an action inside an action: the outer one shows it
   running = this;
   outermost_ = true;
@@ -42,7 +42,8 @@ ActionFeedback::ActionFeedback(FigureWindow* window) : window_(window) {
   runningClock = &clock_;
   mclResetActionProgress();
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  if (window_) {
+  if (window_ && controls == Controls::Hold) {
+    holding_ = true;
     busyWindow = window_;
     window_->setBusy(true);
   }
@@ -54,11 +55,11 @@ void ActionFeedback::release() {
   if (!outermost_ || released_) return;
   released_ = true;
   // Clicks and keys that came while the controls were busy go to them now and are dropped.
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (holding_) QCoreApplication::processEvents(QEventLoop::AllEvents);
   busyWindow = nullptr;
   runningClock = nullptr;
   running = nullptr;
-  if (window_) window_->setBusy(false);
+  if (holding_ && window_) window_->setBusy(false);
   QApplication::restoreOverrideCursor();
 }
 

@@ -24,8 +24,14 @@ QString actionErrorText(const std::string& error);
 
 class ActionFeedback {
  public:
+  // What the action does to the controls of its window while it runs.
+  enum class Controls {
+    Hold,   // they take no input: a click meanwhile is dropped
+    Leave,  // they stay as they are; user input waits until the action ends
+  };
+
   // `window` is where the action was started (nullptr: no window to show it in).
-  explicit ActionFeedback(FigureWindow* window);
+  explicit ActionFeedback(FigureWindow* window, Controls controls = Controls::Hold);
   ~ActionFeedback();
   ActionFeedback(const ActionFeedback&) = delete;
   ActionFeedback& operator=(const ActionFeedback&) = delete;
@@ -50,6 +56,7 @@ class ActionFeedback {
   QElapsedTimer clock_;
   bool outermost_ = false;
   bool released_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace qtui

@@ -37,8 +37,8 @@ bool runObjectCallback(double handle, graphics::PropId property) {
   return runCallback(handle, property, [](const std::string& text) { sendToEventErrorSink(text); });
 }
 
-bool runControlAction(double handle, QWidget& control) {
-  ActionFeedback feedback(dynamic_cast<FigureWindow*>(control.window()));
+bool runControlAction(double handle, QWidget& control, ActionFeedback::Controls controls) {
+  ActionFeedback feedback(dynamic_cast<FigureWindow*>(control.window()), controls);
   std::string error;
   const bool ok = runCallback(handle, graphics::PropId::Callback,
                               [&](const std::string& text) { error = text; });
@@ -48,7 +48,7 @@ bool runControlAction(double handle, QWidget& control) {
 
 void commitControlValue(double handle, graphics::PropId property,
                         const std::function<mxArray(const graphics::GraphicsObject&)>& valueOf,
-                        QWidget& control) {
+                        QWidget& control, ActionFeedback::Controls controls) {
   bool stored = false;
   guardedEvent([&] {
     graphics::GraphicsObject* object = graphics::findObject(handle);
@@ -58,7 +58,7 @@ void commitControlValue(double handle, graphics::PropId property,
     object->set(*object->classInfo().find(property), value);
     stored = true;
   });
-  if (stored) runControlAction(handle, control);
+  if (stored) runControlAction(handle, control, controls);
 }
 
 void requestFigureClose(double handle) {

@@ -7,6 +7,7 @@
 
 #include "platform/array/mxArray.h"
 #include "platform/graphics/property.h"
+#include "platform/qt/action_feedback.h"
 
 class QWidget;
 
@@ -25,7 +26,9 @@ bool runObjectCallback(double handle, graphics::PropId property = graphics::Prop
 
 // A control's action, pressed by the user in `control`'s window: the callback runs with the
 // window's feedback (action_feedback.h): busy while it runs, its progress, its outcome.
-bool runControlAction(double handle, QWidget& control);
+// `controls` says whether the window's controls take input meanwhile.
+bool runControlAction(double handle, QWidget& control,
+                      ActionFeedback::Controls controls = ActionFeedback::Controls::Hold);
 
 // The user changed a control's value in `control` (an edit box's text, a toggle's state): the
 // one commit path. Stores `valueOf(the control's object)` as its `property`, without echoing
@@ -33,7 +36,8 @@ bool runControlAction(double handle, QWidget& control);
 // (runControlAction). Nothing happens when the object is gone.
 void commitControlValue(double handle, graphics::PropId property,
                         const std::function<mxArray(const graphics::GraphicsObject&)>& valueOf,
-                        QWidget& control);
+                        QWidget& control,
+                        ActionFeedback::Controls controls = ActionFeedback::Controls::Hold);
 
 // The user closes a figure's window: its CloseRequestFcn runs when it has one, otherwise the
 // figure is deleted (and its window goes with it).

@@ -44,12 +44,16 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
   if (!isReadOnly() && text() != modelText_) commit();
 }
 
+// A box often commits because the user is pressing a button: the press takes the focus from
+// the box. Holding the window's controls during the box's callback would cancel that press,
+// and the button the user clicked would do nothing; so the controls are left as they are.
 void EditBox::commit() {
   if (retired_) return;
   modelText_ = text();
   commitControlValue(
       handle_, graphics::PropId::String,
-      [this](const graphics::GraphicsObject&) { return textValue(modelText_); }, *this);
+      [this](const graphics::GraphicsObject&) { return textValue(modelText_); }, *this,
+      ActionFeedback::Controls::Leave);
 }
 
 }  // namespace qtui
