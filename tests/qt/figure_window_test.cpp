@@ -223,6 +223,23 @@ TEST_F(ProgramWindowTest, ARepaintWithATimeToFinishByDrawsInPiecesAndEndsWithThe
   EXPECT_EQ(picture, qtui::paintAxes(axes, size, 1.0, 2)) << "the same picture as at one go";
 }
 
+// The window answers input during an action under a hold, and a repaint then shows the last
+// picture. When the action ends there (stopped with Esc, say), nothing in the plot changes
+// afterwards, yet the repaint that draws the lines added meanwhile must still come.
+TEST_F(ProgramWindowTest, ARepaintHeldDuringAnActionIsMadeUpForAfterIt) {
+  qtui::AxesWidget& axes = *window().axesWidget(walkAxes().handle());
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  axes.picture();
+  mclEvalString("meandrixsw('Walk')");  // 25 walks
+  {
+    const qtui::AxesWidget::RefreshHold hold;
+    axes.repaint();  // what answering input during the action paints
+  }
+  QTest::qWait(400);  // the loop alone, as after the action
+  EXPECT_EQ(axes.linesDrawnLastRefresh(), 25u) << "the lines added under the hold were drawn";
+}
+
 TEST_F(ProgramWindowTest, ClosingDuringALongActionStopsItThenCloses) {
   const double handle = figure().handle();
   {

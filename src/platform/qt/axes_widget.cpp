@@ -64,7 +64,12 @@ void AxesWidget::comeBackLater() {
 
 void AxesWidget::paintEvent(QPaintEvent* event) {
   guardedEvent([&] {
-    if (holds_ == 0) refresh(true);
+    // A repaint under a hold shows the last picture; the one that brings it up to date
+    // must still come, even when nothing changes after the action that held it.
+    if (holds_ == 0)
+      refresh(true);
+    else
+      comeBackLater();
     if (cache_.isNull()) return;
     QPainter painter(this);
     painter.setClipRect(event->rect());
