@@ -23,6 +23,7 @@
 #include "platform/qt/plot_canvas.h"
 #include "platform/qt/print_picture.h"
 #include "platform/render/line_raster.h"
+#include "sample_walk.h"
 
 namespace {
 
@@ -38,18 +39,6 @@ double processorMs() {
 double medianOf(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
-}
-
-mxArray walkOf(std::size_t positions, std::uint64_t& state) {
-  mxArray y = mxArray::Matrix(1, positions);
-  double* out = y.mutableDoubles();
-  double position = 0;
-  for (std::size_t i = 0; i < positions; ++i) {
-    out[i] = position;
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    position += (state >> 63) ? 1 : -1;
-  }
-  return y;
 }
 
 }  // namespace
@@ -70,7 +59,7 @@ int main(int argc, char** argv) {
   mlfHold(mxArray::String("on"));
   std::uint64_t state = 7;
   const mxArray style = mxArray::String("b");
-  for (long i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, walkOf(positions, state), style);
+  for (long i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, sampleWalk(positions, state), style);
   const QSize size = qtui::printSizeOf(figure);
   for (int threads : {1, 2}) {
     std::vector<double> times, processor;

@@ -29,6 +29,7 @@
 #include "platform/qt/plot_canvas.h"
 #include "platform/qt/print_picture.h"
 #include "platform/render/line_raster.h"
+#include "sample_walk.h"
 
 namespace {
 
@@ -125,26 +126,13 @@ std::uintmax_t fileSize(const std::string& path) {
   return error ? 0 : size;
 }
 
-// A walk of whole numbers, as the simulation makes them.
-mxArray walkOf(std::size_t positions, std::uint64_t& state) {
-  mxArray y = mxArray::Matrix(1, positions);
-  double* out = y.mutableDoubles();
-  double position = 0;
-  for (std::size_t i = 0; i < positions; ++i) {
-    out[i] = position;
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    position += (state >> 63) ? 1 : -1;
-  }
-  return y;
-}
-
 // The cost of one line of the graphics model: plot and hold, as the simulation calls them.
 void perLineRow() {
   graphics::resetGraphics();
   const mxArray style = mxArray::String("b"), on = mxArray::String("on");
   std::uint64_t state = 1;
   std::vector<mxArray> walks;
-  for (int i = 0; i < 64; ++i) walks.push_back(walkOf(100, state));
+  for (int i = 0; i < 64; ++i) walks.push_back(sampleWalk(100, state));
   constexpr int kLines = 200'000;
   const double before = mlfLinesHeld().bytes;
   const auto start = Clock::now();
@@ -170,7 +158,7 @@ void fullRepaintRow(int runs, int walks, std::size_t positions, const std::strin
   mlfHold(mxArray::String("on"));
   std::uint64_t state = 7;
   const mxArray style = mxArray::String("b");
-  for (int i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, walkOf(positions, state), style);
+  for (int i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, sampleWalk(positions, state), style);
   const QSize size = qtui::printSizeOf(figure);
   std::vector<double> times;
   for (int i = 0; i < std::max(runs, 5); ++i) {
