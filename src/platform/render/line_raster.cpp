@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/bresenham.h"
 #include "platform/render/polyline_path.h"
 
 namespace render {
@@ -64,9 +65,8 @@ class PixelPen {
   // every int member and force it to be reloaded at each pixel.
   template <bool Dashed, bool Counting>
   void walk(int x0, int y0, int x1, int y1) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    const std::ptrdiff_t rowStep = sy * target_.stride;
+    const int sx = x0 < x1 ? 1 : -1;
+    const std::ptrdiff_t rowStep = (y0 < y1 ? 1 : -1) * target_.stride;
     const std::uint32_t color = color_, bits = mask_.bits;
     const int period = mask_.period;
     int phase = phase_;
@@ -87,21 +87,11 @@ class PixelPen {
       }
     };
     if (x0 != drawnX_ || y0 != drawnY_) plot();
-    int err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-      const int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x0 += sx;
-        pixel += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y0 += sy;
-        pixel += rowStep;
-      }
+    bresenhamSteps(x0, y0, x1, y1, [&](int, int, bool alongX, bool alongY) {
+      if (alongX) pixel += sx;
+      if (alongY) pixel += rowStep;
       plot();
-    }
+    });
     phase_ = phase;
   }
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/render/bresenham.h"
+
 namespace render {
 namespace {
 
@@ -64,26 +66,12 @@ Extremes extremesOf(const LineData& line) {
   return e;
 }
 
-// The pixels of the segment between two pixels, both ends included, as the rasteriser's
-// Bresenham visits them (line_raster.cpp): the same pixels, since they must be counted alike.
+// The pixels of the segment between two pixels, both ends included, as the rasteriser draws
+// them.
 template <typename Visit>
 void forEachPixelOf(int x0, int y0, int x1, int y1, Visit visit) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   visit(x0, y0);
-  int err = dx + dy;
-  while (x0 != x1 || y0 != y1) {
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-    visit(x0, y0);
-  }
+  bresenhamSteps(x0, y0, x1, y1, [&](int x, int y, bool, bool) { visit(x, y); });
 }
 
 // The rows a segment passes through in one column (a run, since the rows change by at most one
