@@ -53,14 +53,8 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication application(argc, argv);
-  graphics::resetGraphics();
-  graphics::Figure& figure = graphics::createFigure();
-  graphics::Axes& axes = graphics::createAxes(figure);
-  mlfHold(mxArray::String("on"));
-  std::uint64_t state = 7;
-  const mxArray style = mxArray::String("b");
-  for (long i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, sampleWalk(positions, state), style);
-  const QSize size = qtui::printSizeOf(figure);
+  graphics::Axes& axes = plotSampleWalks(walks, positions);
+  const QSize size = qtui::printSizeOf(*axes.figure());
   for (int threads : {1, 2}) {
     std::vector<double> times, processor;
     for (int r = 0; r < rounds; ++r) {

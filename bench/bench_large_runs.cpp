@@ -152,14 +152,8 @@ void perLineRow() {
 // threads.
 void fullRepaintRow(int runs, int walks, std::size_t positions, const std::string& what,
                     const std::string& goal) {
-  graphics::resetGraphics();
-  graphics::Figure& figure = graphics::createFigure();
-  graphics::Axes& axes = graphics::createAxes(figure);
-  mlfHold(mxArray::String("on"));
-  std::uint64_t state = 7;
-  const mxArray style = mxArray::String("b");
-  for (int i = 0; i < walks; ++i) mlfNPlotOnRange(1, 0, sampleWalk(positions, state), style);
-  const QSize size = qtui::printSizeOf(figure);
+  graphics::Axes& axes = plotSampleWalks(walks, positions);
+  const QSize size = qtui::printSizeOf(*axes.figure());
   std::vector<double> times;
   for (int i = 0; i < std::max(runs, 5); ++i) {
     const auto start = Clock::now();
